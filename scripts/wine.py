@@ -1,0 +1,144 @@
+"""Wine prefixes under build/wine, and private desktops (Xvfb, openbox and a prefix) to run programs in."""
+
+import contextlib
+import fcntl
+import os
+import shutil
+import signal
+import subprocess
+import time
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+BUILD = ROOT / "build"
+PREFIXES = BUILD / "wine"
+SETTINGS = ROOT / "scripts" / "prefix.reg"
+QUIET = {"stdin": subprocess.DEVNULL, "stdout": subprocess.DEVNULL, "stderr": subprocess.DEVNULL}
+
+# Wine starts these on demand; they belong to the prefix and not to whoever happened to need them first.
+WINE_DAEMONS = {"explorer.exe", "plugplay.exe", "rpcss.exe", "services.exe", "svchost.exe", "winedevice.exe"}
+
+
+def windows_path(path):
+    return "Z:" + str(Path(path).resolve()).replace("/", "\\")
+
+
+def environment(prefix):
+    return {
+        "WINEDEBUG": "-all",
+        **os.environ,
+        "WINEPREFIX": str(prefix),
+        "WINEARCH": "win32",
+        "WINEDLLOVERRIDES": "mscoree=;mshtml=;winemenubuilder.exe=",
+        "LC_ALL": "C.UTF-8",
+    }
+
+
+def template_prefix():
+    """The prefix that all others are copied from. Making it takes seconds, so it is kept until its settings change."""
+    prefix = PREFIXES / "template"
+    applied = prefix / "applied-settings"
+    PREFIXES.mkdir(parents=True, exist_ok=True)
+    with open(PREFIXES / "lock", "w") as lock:
+        fcntl.flock(lock, fcntl.LOCK_EX)
+        if not applied.exists() or applied.read_bytes() != SETTINGS.read_bytes():
+            print("Preparing the Wine prefix", flush=True)
+            env = environment(prefix) | {"DISPLAY": ""}
+            for command in (["wine", "regedit", "/S", windows_path(SETTINGS)], ["wineserver", "-w"]):
+                subprocess.run(command, env=env, check=True, timeout=600, **QUIET)
+            shutil.copy(SETTINGS, applied)
+    return prefix
+
+
+def copy_prefix(prefix):
+    """Makes a prefix with a registry and folders of its own; Windows' files are hard links to the template's."""
+    template = template_prefix()
+    prefix.mkdir(parents=True)
+    own = [*template.glob("*.reg"), template / ".update-timestamp", template / "dosdevices"]
+    subprocess.run(["cp", "-a", *own, prefix], check=True)
+    subprocess.run(["cp", "-al", template / "drive_c", prefix], check=True)
+
+
+def wait_until(condition, what, seconds=120):
+    deadline = time.monotonic() + seconds
+    while not condition():
+        if time.monotonic() > deadline:
+            raise TimeoutError(f"Gave up waiting for {what}")
+        time.sleep(0.02)
+
+
+class Desktop:
+    """A display and a prefix that nothing else uses. All its state is in its folder, so it can outlive a script.
+
+    Wine's processes leave their parent and its process group. They do keep its environment, so a variable marks
+    the processes that were started here.
+    """
+
+    MARK = "SIGNDECK_DESKTOP"
+
+    def __init__(self, folder):
+        self.folder = folder
+        self._display = folder / "display"
+        self._residents = folder / "residents"
+
+    @property
+    def running(self):
+        return self._residents.exists() and bool(self._processes())
+
+    @property
+    def env(self):
+        display = ":" + self._display.read_text().strip() if self._display.exists() else ""
+        return environment(self.folder / "prefix") | {"DISPLAY": display, self.MARK: str(self.folder)}
+
+    def start(self):
+        self.stop()
+        copy_prefix(self.folder / "prefix")
+        with open(self._display, "w") as display:
+            self._spawn(["Xvfb", "-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp", "-noreset"],
+                        stdout=display)
+        wait_until(lambda: self._display.read_text().endswith("\n"), "Xvfb")
+        self._spawn(["openbox", "--sm-disable", "--startup", "touch managed"])
+        wait_until((self.folder / "managed").exists, "openbox")
+
+        # A shell that waits for ever keeps Wine booted and its desktop window open between programs.
+        os.mkfifo(self.folder / "silence")
+        with open(self.folder / "silence", "r+b", buffering=0) as silence:
+            self._spawn(["wine", "cmd", "/k", "echo.>booted"], stdin=silence)
+        wait_until((self.folder / "booted").exists, "Wine")
+        self._residents.write_text(" ".join(map(str, self._processes())))
+
+    def end_programs(self):
+        """Ends whatever was started since start(), on Wine's side and on Linux's."""
+        residents = set(map(int, self._residents.read_text().split()))
+        self._end(lambda pid, name: pid not in residents and name not in WINE_DAEMONS, signal.SIGKILL)
+
+    def stop(self):
+        if not self.folder.exists():
+            return
+        subprocess.run(["wineserver", "-k"], env=self.env, **QUIET)
+        # Xvfb is asked rather than killed, so that it removes its socket.
+        self._end(lambda pid, name: name != "Xvfb", signal.SIGKILL)
+        self._end(lambda pid, name: True, signal.SIGTERM)
+        shutil.rmtree(self.folder)
+
+    def _spawn(self, command, **streams):
+        subprocess.Popen(command, env=self.env, cwd=self.folder, start_new_session=True, **(QUIET | streams))
+
+    def _processes(self):
+        mark = os.fsencode(f"{self.MARK}={self.folder}")
+        found = {}
+        for pid in filter(str.isdigit, os.listdir("/proc")):
+            with contextlib.suppress(OSError):
+                if mark in Path("/proc", pid, "environ").read_bytes().split(b"\0"):
+                    found[int(pid)] = Path("/proc", pid, "comm").read_text(errors="replace").strip()
+        return found
+
+    def _end(self, chosen, how):
+        def none_left():
+            pids = [pid for pid, name in self._processes().items() if chosen(pid, name)]
+            for pid in pids:
+                with contextlib.suppress(ProcessLookupError):
+                    os.kill(pid, how)
+            return not pids
+
+        wait_until(none_left, "processes to end")
