@@ -3,6 +3,7 @@
 import contextlib
 import fcntl
 import os
+import shlex
 import shutil
 import signal
 import subprocess
@@ -12,6 +13,8 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parent.parent
 BUILD = ROOT / "build"
 PREFIXES = BUILD / "wine"
+# Made by scripts/setup where the kernel runs no 32-bit programs, and absent elsewhere.
+EMULATED_WINE = BUILD / "emulated_wine" / "bin"
 SETTINGS = ROOT / "scripts" / "prefix.reg"
 QUIET = {"stdin": subprocess.DEVNULL, "stdout": subprocess.DEVNULL, "stderr": subprocess.DEVNULL}
 
@@ -27,6 +30,7 @@ def environment(prefix):
     return {
         "WINEDEBUG": "-all",
         **os.environ,
+        "PATH": f"{EMULATED_WINE}:{os.environ['PATH']}",
         "WINEPREFIX": str(prefix),
         "WINEARCH": "win32",
         "WINEDLLOVERRIDES": "mscoree=;mshtml=;winemenubuilder.exe=",
@@ -97,8 +101,9 @@ class Desktop:
             self._spawn(["Xvfb", "-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp", "-noreset"],
                         stdout=display)
         wait_until(lambda: self._display.read_text().endswith("\n"), "Xvfb")
-        self._spawn(["openbox", "--sm-disable", "--startup", "touch managed"])
-        wait_until((self.folder / "managed").exists, "openbox")
+        managed = self.folder / "managed"
+        self._spawn(["openbox", "--sm-disable", "--startup", shlex.join(["touch", str(managed)])])
+        wait_until(managed.exists, "openbox")
 
         # A shell that waits for ever keeps Wine booted and its desktop window open between programs.
         os.mkfifo(self.folder / "silence")
