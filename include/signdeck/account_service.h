@@ -1,9 +1,8 @@
 // The accounts that the host remembers, and those that its running clients are signed in with.
 #pragma once
 
+#include <basekit/contact.h>
 #include <sharekit/data_bag.h>
-
-enum class AccountType : BYTE { Email = 0, Number = 1 };
 
 // The online status of an account that has not chosen another.
 inline constexpr WORD kStatusOnline = 10;

@@ -17,8 +17,7 @@ class CComPtr {
   CComPtr(const CComPtr& other) : CComPtr(other.m_object) {}
   CComPtr(CComPtr&& other) noexcept : m_object(other.Detach()) {}
   template <class Derived>
-    requires std::convertible_to<Derived*, T*>
-  CComPtr(const CComPtr<Derived>& other) : CComPtr(other.Get()) {}
+  requires std::convertible_to<Derived*, T*> CComPtr(const CComPtr<Derived>& other) : CComPtr(other.Get()) {}
   ~CComPtr() { Reset(); }
 
   CComPtr& operator=(CComPtr other) noexcept {

@@ -17,8 +17,7 @@ inline ByteSpan AsBytes(std::wstring_view text) { return AsBytes(text.data(), te
 inline std::string_view AsChars(ByteSpan bytes) { return {reinterpret_cast<const char*>(bytes.data()), bytes.size()}; }
 
 template <class Record>
-  requires std::is_trivially_copyable_v<Record>
-ByteSpan BytesOf(const Record& record) {
+requires std::is_trivially_copyable_v<Record> ByteSpan BytesOf(const Record& record) {
   return AsBytes(&record, sizeof record);
 }
 
@@ -34,7 +33,9 @@ namespace Util::Data {
 SHAREKIT_API CComPtr<IZvBuffer> CreateZvBuffer();
 }
 
-inline ByteSpan AsBytes(IZvBuffer* buffer) { return buffer ? ByteSpan(buffer->GetData(), buffer->GetSize()) : ByteSpan(); }
+inline ByteSpan AsBytes(IZvBuffer* buffer) {
+  return buffer ? ByteSpan(buffer->GetData(), buffer->GetSize()) : ByteSpan();
+}
 
 // An IZvBuffer as a value: a copy copies the bytes.
 class CZvBuffer {

@@ -18,8 +18,7 @@ class ByteReader {
   }
 
   template <class Record>
-    requires std::is_trivially_copyable_v<Record>
-  std::optional<Record> Read() {
+  requires std::is_trivially_copyable_v<Record> std::optional<Record> Read() {
     const auto bytes = Take(sizeof(Record));
     if (!bytes) return std::nullopt;
     Record record;

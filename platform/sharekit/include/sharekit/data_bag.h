@@ -86,7 +86,8 @@ class DataBag : public CComPtr<IZvData> {
  private:
   // Enumerations are stored as the integer of their size and sign.
   template <class Enum, class Number = std::underlying_type_t<Enum>>
-  using Stored = std::conditional_t<sizeof(Number) == 4, std::conditional_t<std::is_signed_v<Number>, int, DWORD>, Number>;
+  using Stored =
+      std::conditional_t<sizeof(Number) == 4, std::conditional_t<std::is_signed_v<Number>, int, DWORD>, Number>;
 
   IZvData* Data() const { return CComPtr::Get(); }
 
@@ -120,8 +121,8 @@ class DataBag : public CComPtr<IZvData> {
     return Data()->GetInterface(key, IID_PPV_ARGS(&value));
   }
   template <class Enum>
-    requires std::is_enum_v<Enum>
-  HRESULT Read(LPCWSTR key, Enum& value) const {
+  requires std::is_enum_v<Enum> HRESULT Read(LPCWSTR key, Enum& value)
+  const {
     Stored<Enum> number{};
     const HRESULT result = Read(key, number);
     value = static_cast<Enum>(number);
@@ -143,10 +144,8 @@ class DataBag : public CComPtr<IZvData> {
     Data()->SetInterface(key, value);
   }
   template <class Enum>
-    requires std::is_enum_v<Enum>
-  void Write(LPCWSTR key, Enum value) const {
-    Write(key, static_cast<Stored<Enum>>(value));
-  }
+  requires std::is_enum_v<Enum>
+  void Write(LPCWSTR key, Enum value) const { Write(key, static_cast<Stored<Enum>>(value)); }
 };
 
 // An array of bags. An empty DataArray reads as an array without elements.

@@ -29,7 +29,7 @@ using SecretVector = std::vector<T, WipingAllocator<T>>;
 
 // A plain record that starts zero-filled and ends so.
 template <class Record>
-  requires std::is_trivially_copyable_v<Record>
+requires std::is_trivially_copyable_v<Record>
 struct Wiped : Record {
   Wiped() { Wipe(); }
   Wiped(const Wiped&) = default;

@@ -64,7 +64,7 @@ CZvStringW ReadText(const Pointer& object, HRESULT (STDMETHODCALLTYPE Interface:
 // Makes a value fit for a printf-style argument list, and refuses those that are not.
 inline LPCWSTR AsFormatArgument(const CZvStringW& text) { return text.c_str(); }
 template <class T>
-  requires std::is_scalar_v<T>
+requires std::is_scalar_v<T>
 auto AsFormatArgument(T value) {
   if constexpr (std::is_enum_v<T>) {
     return static_cast<std::underlying_type_t<T>>(value);

@@ -1,0 +1,20 @@
+// The version of the client.
+#pragma once
+
+#include <windows.h>
+
+#include <basekit/api.h>
+
+namespace Version {
+
+struct Info {
+  BYTE major;
+  BYTE minor;
+  WORD build;
+};
+
+BASEKIT_API Info GetVersionExW();
+BASEKIT_API BYTE GetMajorVer();
+BASEKIT_API BYTE GetMinorVer();
+
+}  // namespace Version

@@ -1,0 +1,3 @@
+#include <fwbase/product.h>
+
+CZvStringW Util::Product::GetProductName() { return L"Yuvo"; }
