@@ -1,15 +1,7 @@
 // How the processes of one login talk: numbered messages to windows in numbered slots, and bags shared under a name.
 #pragma once
 
-#include <sharekit/data_bag.h>
-
-enum IpcWndSlot : int {
-  IpcWnd_Host = 0,          // The main frame of the panel process.
-  IpcWnd_LoginProcess = 1,  // The spare, which takes account 0. Account i is in slot i + 1.
-  IpcWnd_PwdClient = 5,     // The spare's password edit.
-};
-
-constexpr IpcWndSlot SlotOfAccount(DWORD index) { return static_cast<IpcWndSlot>(IpcWnd_LoginProcess + index); }
+#include <fwbase/ipc_handler.h>
 
 // 2235 to 2244, when sent to IpcWnd_PwdClient, are the password control's requests to its edit.
 enum LoginIpcMsg : UINT {
@@ -56,11 +48,6 @@ enum class CancelKind : WPARAM { Cancel = 2, Quit = 4 };
 
 // The dwData of a WM_COPYDATA that hands a running client a command line. It answers with the id of the process.
 inline constexpr ULONG_PTR LoginIpc_CopyDataCmdLine = 0x464;
-
-inline constexpr wchar_t kHwndMappingName[] = L"g_HwndMappingName";
-inline constexpr DWORD kHwndMappingSize = 32;
-inline constexpr wchar_t kThreadIdMappingName[] = L"g_ThreadIdMappingName";
-inline constexpr DWORD kThreadIdMappingSize = 16;
 
 inline constexpr wchar_t kShareCommand[] = L"g_CmdStr";
 inline constexpr wchar_t kShareLoginFailure[] = L"g_ShareErrorFileName";

@@ -13,7 +13,7 @@ namespace detail {
 
 void MalformedGuid();  // Has no body: reaching it stops the compilation.
 
-consteval uint32_t ParseHex(std::string_view digits) {
+constexpr uint32_t ParseHex(std::string_view digits) {
   uint32_t value = 0;
   for (const char digit : digits) {
     const size_t nibble = std::string_view("0123456789abcdef").find(digit);

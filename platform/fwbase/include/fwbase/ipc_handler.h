@@ -5,8 +5,13 @@
 #include <fwbase/api.h>
 #include <sharekit/data_bag.h>
 
-// The login process of account index i has slot i + 1.
-enum IpcWndSlot : DWORD { IpcWnd_Host = 0, IpcWnd_LoginProcess = 1, IpcWnd_PwdClient = 5 };
+enum IpcWndSlot : DWORD {
+  IpcWnd_Host = 0,          // The main frame of the panel process.
+  IpcWnd_LoginProcess = 1,  // The spare, which takes account 0. Account i is in slot i + 1.
+  IpcWnd_PwdClient = 5,     // The spare's password edit.
+};
+
+constexpr IpcWndSlot SlotOfAccount(DWORD index) { return static_cast<IpcWndSlot>(IpcWnd_LoginProcess + index); }
 
 inline constexpr wchar_t kHwndMappingName[] = L"g_HwndMappingName";
 inline constexpr size_t kHwndMappingSize = 32;
