@@ -1,0 +1,114 @@
+#include "paint/font.h"
+
+#include <pixkit/pixkit.h>
+
+#include <algorithm>
+
+namespace wk {
+namespace {
+
+// The first two have the same metrics, which the layouts are drawn for.
+constexpr const wchar_t* kDefaultFaces[] = {L"Arial", L"Liberation Sans", L"Tahoma"};
+constexpr size_t kMaxCachedMasks = 256;
+constexpr int kMaxMaskWidth = 8192;
+
+class SelectedFont {
+ public:
+  SelectedFont(HDC dc, HFONT font) : m_dc(dc), m_previous(SelectObject(dc, font)) {}
+  ~SelectedFont() { SelectObject(m_dc, m_previous); }
+  SelectedFont(const SelectedFont&) = delete;
+  SelectedFont& operator=(const SelectedFont&) = delete;
+
+  operator HDC() const { return m_dc; }
+
+ private:
+  HDC m_dc;
+  HGDIOBJ m_previous;
+};
+
+HDC MeasuringDC() {
+  static const UniqueCanvas canvas(CreateCanvas(1, 1, kPixCanvasDevice));
+  return GetCanvasDC(canvas.get());
+}
+
+int CALLBACK StopAtFirstFont(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) noexcept {
+  *reinterpret_cast<bool*>(found) = true;
+  return 0;
+}
+
+bool IsInstalled(std::wstring_view face) {
+  LOGFONTW wanted{.lfCharSet = DEFAULT_CHARSET};
+  face.copy(wanted.lfFaceName, LF_FACESIZE - 1);
+  bool found = false;
+  if (!face.empty()) EnumFontFamiliesExW(MeasuringDC(), &wanted, StopAtFirstFont, reinterpret_cast<LPARAM>(&found), 0);
+  return found;
+}
+
+const wchar_t* DefaultFace() {
+  static const auto installed = std::ranges::find_if(kDefaultFaces, IsInstalled);
+  return installed == std::end(kDefaultFaces) ? L"MS Shell Dlg" : *installed;
+}
+
+}  // namespace
+
+const Font& Font::Get(const FontSpec& spec) {
+  static std::map<FontSpec, Font> fonts;
+  return fonts.try_emplace(spec, spec).first->second;
+}
+
+Font::Font(const FontSpec& spec)
+    : m_font(CreateFontW(-spec.pixels, 0, 0, 0, spec.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                         OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, VARIABLE_PITCH | FF_SWISS,
+                         IsInstalled(spec.face) ? spec.face.c_str() : DefaultFace())) {
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(SelectedFont(MeasuringDC(), Handle()), &metrics);
+  m_height = metrics.tmHeight;
+  m_ascent = metrics.tmAscent;
+}
+
+int Font::Width(std::wstring_view text) const { return Boundaries(text).back(); }
+
+std::vector<int> Font::Boundaries(std::wstring_view text) const {
+  std::vector<int> boundaries(text.size() + 1);
+  SIZE extent;
+  if (!text.empty()) {
+    GetTextExtentExPointW(SelectedFont(MeasuringDC(), Handle()), text.data(), text.size(), 0, nullptr, &boundaries[1],
+                          &extent);
+  }
+  return boundaries;
+}
+
+std::wstring Font::Shorten(std::wstring_view text, int width) const {
+  constexpr std::wstring_view kEllipsis = L"\u2026";
+  const std::vector<int> boundaries = Boundaries(text);
+  if (boundaries.back() <= width) return std::wstring(text);
+  size_t length =
+      std::upper_bound(boundaries.begin() + 1, boundaries.end(), width - Width(kEllipsis)) - (boundaries.begin() + 1);
+  if (length > 0 && IS_HIGH_SURROGATE(text[length - 1])) --length;
+  return std::wstring(text.substr(0, length)).append(kEllipsis);
+}
+
+const TextMask& Font::Mask(std::wstring_view text) const {
+  if (const auto cached = m_masks.find(text); cached != m_masks.end()) return cached->second;
+  if (m_masks.size() >= kMaxCachedMasks) m_masks.clear();
+  return m_masks.emplace(text, Render(text)).first->second;
+}
+
+TextMask Font::Render(std::wstring_view text) const {
+  const SIZE size{std::min(Width(text) + 2 * TextMask::kOverhang, kMaxMaskWidth), m_height};
+  const UniqueCanvas canvas(CreateCanvas(size.cx, size.cy, kPixCanvasDevice));
+  if (!canvas) return {};
+
+  const SelectedFont dc(GetCanvasDC(canvas.get()), Handle());
+  SetTextColor(dc, RGB(255, 255, 255));
+  SetBkMode(dc, TRANSPARENT);
+  ExtTextOutW(dc, TextMask::kOverhang, 0, 0, nullptr, text.data(), text.size(), nullptr);
+
+  const TextureLock pixels(UniqueTexture(GetTexture(canvas.get())).get());
+  TextMask mask{size, std::vector<BYTE>(size.cx * size.cy)};
+  std::transform(pixels.Row(0), pixels.Row(size.cy), mask.coverage.begin(),
+                 [](uint32_t grey) { return GetGValue(grey); });
+  return mask;
+}
+
+}  // namespace wk
