@@ -64,7 +64,8 @@ class ProxyConnector : public CComObjectRoot<>, public Interface {
     m_timeout.SetTimeout(kProxyTimeout, [this] { Finish(ProxyError::TimedOut); });
 
     // Nobody waits for the thread, as looking up a name cannot be interrupted.
-    std::thread([attempt = m_attempt, handshake, report = std::weak_ptr(m_report), home = ThreadDispatcher()]() noexcept {
+    std::thread([attempt = m_attempt, handshake, report = std::weak_ptr(m_report),
+                 home = ThreadDispatcher()]() noexcept {
       const bool reached = attempt->stream.Connect(attempt->address, attempt->port);
       home.Post([report, error = reached ? handshake(*attempt) : ProxyError::Unreachable] {
         if (const auto wanted = report.lock()) (*wanted)(error);
