@@ -15,5 +15,7 @@ enum class WkPwdRequest : UINT {
   QueryDots = 2244,  // answers the number of dots that the edit shows
 };
 
-// Comes to the password control's own window after every change that the user makes to the edit.
+// These come to the password control's own window: after every change that the user makes to the edit, and when the
+// user leaves it with the Tab key.
 inline constexpr UINT kWkPwdEditedMessage = 2324;
+inline constexpr UINT kWkPwdTabMessage = 2325;
