@@ -54,6 +54,8 @@ class SHAREKIT_API ScopedTimer {
   CComPtr<IZvTimerCallback> m_callback;
 };
 
+class ThreadQueue;
+
 // The way back to a window thread for work that ends on another one. Made on the window thread; copies may be used
 // anywhere. Tasks that are still waiting when the thread ends are dropped.
 class SHAREKIT_API ThreadDispatcher {
@@ -62,5 +64,5 @@ class SHAREKIT_API ThreadDispatcher {
   void Post(std::function<void()> task) const;
 
  private:
-  class ThreadQueue* m_queue;
+  std::shared_ptr<ThreadQueue> m_queue;
 };
