@@ -19,7 +19,9 @@ HRESULT ConfigNode::Save() const {
   return config ? config->SaveSection(section) : E_FAIL;
 }
 
-DataBag GetPlatformConfigField(LPCWSTR field) { return ModuleConfig::GetConfigFieldData(GetPlatformBundlePrefix(), field); }
+DataBag GetPlatformConfigField(LPCWSTR field) {
+  return ModuleConfig::GetConfigFieldData(GetPlatformBundlePrefix(), field);
+}
 
 CZvStringW ModuleSetting::Read() const {
   return GetPlatformConfigField(kSigndeckConfig).Get(Key<CZvStringW>{name}, fallback);

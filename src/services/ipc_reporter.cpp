@@ -119,7 +119,9 @@ STDMETHODIMP CIPCReporter::BeginLoad(LPCWSTR account) {
   return S_OK;
 }
 
-STDMETHODIMP CIPCReporter::ExportBigTArray(IZvArray** counters) { return MoveOut(m_counters, CounterItems(), counters); }
+STDMETHODIMP CIPCReporter::ExportBigTArray(IZvArray** counters) {
+  return MoveOut(m_counters, CounterItems(), counters);
+}
 
 STDMETHODIMP CIPCReporter::ExportStateBits(IZvArray** bits) {
   return m_stateBits.empty() ? E_FAIL : MoveOut(m_stateBits, StateBitItems(), bits);
@@ -161,7 +163,9 @@ DataArray CIPCReporter::CounterItems() const {
   return items;
 }
 
-DataArray CIPCReporter::StateBitItems() const { return ToItems(m_stateBits, StateBitItem::kIndex, StateBitItem::kValue); }
+DataArray CIPCReporter::StateBitItems() const {
+  return ToItems(m_stateBits, StateBitItem::kIndex, StateBitItem::kValue);
+}
 
 DataArray CIPCReporter::StateByteItems() const {
   return ToItems(m_stateBytes, StateByteItem::kIndex, StateByteItem::kValue);

@@ -34,7 +34,9 @@ class Timers {
       : m_holder({[=](UINT id) { (owner->*handler)(static_cast<Id>(id)); }}) {}
   ~Timers() { EraseAll(); }
 
-  void SetInterval(Id id, ZvClock::duration period) { ZvTimer::SetInterval(period, m_holder.Get(), static_cast<UINT>(id)); }
+  void SetInterval(Id id, ZvClock::duration period) {
+    ZvTimer::SetInterval(period, m_holder.Get(), static_cast<UINT>(id));
+  }
   void SetTimeout(Id id, ZvClock::duration delay) { ZvTimer::SetTimeout(delay, m_holder.Get(), static_cast<UINT>(id)); }
   void Erase(Id id) { ZvTimer::EraseTimerCallback(m_holder.Get(), static_cast<UINT>(id)); }
   void EraseAll() { ZvTimer::EraseTimerCallback(m_holder.Get(), ZvTimer::kAllIds); }

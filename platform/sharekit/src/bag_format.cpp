@@ -23,7 +23,8 @@ class Writer {
     if (!fields || depth > kMaxBagDepth) return false;
     const auto isStored = [](const Field& field) { return TypeOf(field.value) != ZvType::Interface; };
     WriteCount(std::ranges::count_if(*fields, isStored));
-    return std::ranges::all_of(*fields, [&](const Field& field) { return !isStored(field) || WriteField(field, depth); });
+    return std::ranges::all_of(*fields,
+                               [&](const Field& field) { return !isStored(field) || WriteField(field, depth); });
   }
 
   CZvBuffer TakeBytes() { return std::move(m_bytes); }

@@ -25,7 +25,8 @@ CZvStringW Utf8ToWS(std::string_view text) {
 CZvStringA Utf8FromWS(std::wstring_view text) {
   const int length = static_cast<int>(text.size());
   CZvStringA narrow(WideCharToMultiByte(CP_UTF8, 0, text.data(), length, nullptr, 0, nullptr, nullptr), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text.data(), length, narrow.data(), static_cast<int>(narrow.size()), nullptr, nullptr);
+  WideCharToMultiByte(CP_UTF8, 0, text.data(), length, narrow.data(), static_cast<int>(narrow.size()), nullptr,
+                      nullptr);
   return narrow;
 }
 

@@ -17,8 +17,8 @@ constexpr int32_t kPlainLevel = 2;
 // Opened for each line and for appending only: the lines of several processes then never tear each other.
 UniqueHandle OpenLog(const CZvStringW& path, DWORD access) {
   const auto open = [&] {
-    return UniqueHandle(CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                    OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    return UniqueHandle(CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
   };
   UniqueHandle file = open();
   if (!file && FS::CreateDirectoryW(FS::GetParentDirectory(path))) file = open();
@@ -26,7 +26,8 @@ UniqueHandle OpenLog(const CZvStringW& path, DWORD access) {
 }
 
 void Append(const tagLogObj& record, LPCWSTR module, CZvStringW text) {
-  std::ranges::replace_if(text, [](wchar_t character) { return character < L' '; }, L' ');  // One record, one line.
+  std::ranges::replace_if(
+      text, [](wchar_t character) { return character < L' '; }, L' ');  // One record, one line.
   tm local{};
   _localtime64_s(&local, &record.time);
   const CZvStringA line = Util::Convert::Utf8FromWS(
@@ -53,8 +54,10 @@ void ZvLog_DoZvLogVW(const tagLogObj* record, LPCWSTR module, LPCWSTR format, va
 namespace ZvLog {
 
 void Write(LPCWSTR module, std::wstring_view text) {
-  const tagLogObj record{
-      .level = kPlainLevel, .threadId = GetCurrentThreadId(), .tickCount = ZvClock::TickCount(), .time = _time64(nullptr)};
+  const tagLogObj record{.level = kPlainLevel,
+                         .threadId = GetCurrentThreadId(),
+                         .tickCount = ZvClock::TickCount(),
+                         .time = _time64(nullptr)};
   Append(record, module, CZvStringW(text));
 }
 

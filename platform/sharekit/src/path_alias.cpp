@@ -14,8 +14,10 @@ std::optional<CZvStringW> FolderOf(const CZvStringW& alias) {
     const std::lock_guard lock(g_aliasMutex);
     if (const auto found = g_aliases.find(alias); found != g_aliases.end()) return found->second;
   }
-  constexpr std::pair<std::wstring_view, LPCWSTR> kSkinFolders[] = {
-      {L"platformxtml:", L"layouts"}, {L"platformres:", L"pictures"}, {L"platformmisc:", L"misc"}, {L"sysres:", L"system"}};
+  constexpr std::pair<std::wstring_view, LPCWSTR> kSkinFolders[] = {{L"platformxtml:", L"layouts"},
+                                                                    {L"platformres:", L"pictures"},
+                                                                    {L"platformmisc:", L"misc"},
+                                                                    {L"sysres:", L"system"}};
   for (const auto& [name, folder] : kSkinFolders) {
     if (alias == name) return Util::Sys::GetInstallDir() + L"\\skin\\" + folder;
   }

@@ -37,11 +37,14 @@ class Bundles {
     const CZvStringW bundle(key.substr(0, key.find(L':')));
     if (!m_loaded.insert(bundle).second) return;
     for (const CZvStringW& file : FS::ListFiles(Util::Sys::GetInstallDir() + L"\\skin\\strings\\" + bundle)) {
-      for (const KeyValue& entry : ReadKeyValueFile(file)) Store(bundle + L':' + entry.name, WithLineBreaks(entry.value));
+      for (const KeyValue& entry : ReadKeyValueFile(file))
+        Store(bundle + L':' + entry.name, WithLineBreaks(entry.value));
     }
   }
 
-  void Store(const CZvStringW& key, CZvStringW text) { m_entries[key] = m_texts.insert(std::move(text)).first->c_str(); }
+  void Store(const CZvStringW& key, CZvStringW text) {
+    m_entries[key] = m_texts.insert(std::move(text)).first->c_str();
+  }
 
   std::mutex m_mutex;
   std::set<CZvStringW> m_loaded;
