@@ -28,6 +28,8 @@ enum class PwdGuard : int {
 }  // namespace LoginProcessEvent
 
 enum class FaceLoginEvents : int {
+  CaptureFace = 0,
+  DetectFace = 1,
   UpdateView = 2,
   CheckAccountResult = 3,
 };

@@ -17,4 +17,8 @@ BASEKIT_API Info GetVersionExW();
 BASEKIT_API BYTE GetMajorVer();
 BASEKIT_API BYTE GetMinorVer();
 
+// How the maker's servers know this kind of client, and this release of it.
+BASEKIT_API DWORD GetClientType();
+BASEKIT_API DWORD GetPubNo();
+
 }  // namespace Version

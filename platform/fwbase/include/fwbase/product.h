@@ -7,3 +7,8 @@
 namespace Util::Product {
 FWBASE_API CZvStringW GetProductName();
 }
+
+namespace Util::ProductConfig {
+// Its name among the maker's products.
+FWBASE_API CZvStringW GetOvanticProductName();
+}  // namespace Util::ProductConfig
