@@ -1,0 +1,89 @@
+#include "host/core/bag_store.h"
+
+#include <sharekit/clock.h>
+#include <sharekit/convert.h>
+#include <sharekit/crypto.h>
+#include <sharekit/file.h>
+#include <sharekit/log.h>
+
+namespace host {
+namespace {
+
+constexpr auto kLockTimeout = 10s;
+
+CZvStringW MutexNameFor(const CZvStringW& path) {
+  return L"Yuvo.Store." + Util::Encode::Encode16(Util::Crypto::Md5(AsBytes(ToLower(path))));
+}
+
+bool HaveSameValue(const DataBag& first, const DataBag& second, LPCWSTR key) {
+  const auto bytesOf = [key](const DataBag& bag) {
+    const DataBag alone = DataBag::Create();
+    if (bag) bag->CopyFieldTo(key, alone);
+    return alone.ToBuffer();
+  };
+  return bytesOf(first) == bytesOf(second);
+}
+
+// Whatever differs between `base` and `theirs` goes into `ours`, except where we changed the same value too.
+void Merge(const DataBag& ours, const DataBag& base, const DataBag& theirs) {
+  std::vector<CZvStringW> keys = theirs.Keys();
+  for (const CZvStringW& key : base.Keys()) {
+    if (theirs.TypeOf(key.c_str()) == ZvType::None) keys.push_back(key);
+  }
+
+  for (const CZvStringW& name : keys) {
+    const LPCWSTR key = name.c_str();
+    if (ours.OpenChild(key) && theirs.OpenChild(key)) {
+      Merge(ours.OpenChild(key), base.OpenChild(key), theirs.OpenChild(key));
+    } else if (HaveSameValue(ours, base, key) && !HaveSameValue(theirs, base, key)) {
+      if (FAILED(theirs->CopyFieldTo(key, ours))) ours->RemoveField(key, ours.TypeOf(key));
+    }
+  }
+}
+
+bool SetAside(const CZvStringW& path) {
+  CZvStringW aside = path + L".damaged";
+  for (int copy = 2; FS::IsFileExist(aside); ++copy) aside = Format(L"%s.damaged%d", path, copy);
+  ZvLog::Write(L"Store", L"a damaged file is set aside as " + aside);
+  return MoveFileW(path.c_str(), aside.c_str());
+}
+
+}  // namespace
+
+BagStore::BagStore(CZvStringW path) : m_path(std::move(path)), m_mutex(MutexNameFor(m_path).c_str()) {}
+
+DataBag BagStore::Read() {
+  if (const MutexLock lock = m_mutex.Lock(kLockTimeout)) TakeInFile();
+  return m_live;
+}
+
+bool BagStore::Save(const std::function<void(const DataBag&)>& change) {
+  const MutexLock lock = m_mutex.Lock(kLockTimeout);
+  const bool mayWrite = lock && TakeInFile();
+  if (change) change(m_live);
+  if (!mayWrite) return false;
+
+  const CZvBuffer bytes = m_live.ToBuffer();
+  if (bytes == m_stored.ToBuffer()) return true;
+  if (bytes.IsEmpty() || !FS::WriteAtomically(m_path, bytes)) return false;
+  m_stored = m_live.Clone();
+  return true;
+}
+
+// False when there is a file that could be neither read nor set aside: it must not be overwritten.
+bool BagStore::TakeInFile() {
+  if (FS::IsFileExist(m_path)) {
+    const auto bytes = FS::ReadAll(m_path);
+    if (!bytes) return false;
+    if (const DataBag stored = DataBag::FromBuffer(*bytes)) {
+      Merge(m_live, m_stored, stored);
+      m_stored = stored;
+      return true;
+    }
+    if (!SetAside(m_path)) return false;
+  }
+  m_stored = DataBag::Create();  // With the file gone, all that this process knows counts as not yet saved.
+  return true;
+}
+
+}  // namespace host
