@@ -30,7 +30,9 @@ STDMETHODIMP Core::QueryService(REFIID service, void** object) {
   return found == m_services.end() ? E_NOINTERFACE : found->service->QueryInterface(service, object);
 }
 
-STDMETHODIMP Core::GetExtensionPoint(REFIID kind, IExtensionPoint** point) { return m_bus.GetExtensionPoint(kind, point); }
+STDMETHODIMP Core::GetExtensionPoint(REFIID kind, IExtensionPoint** point) {
+  return m_bus.GetExtensionPoint(kind, point);
+}
 
 STDMETHODIMP Core::Subscribe(REFIID kind, REFGUID, DWORD, IUnknown* sink) { return m_bus.Subscribe(kind, sink); }
 

@@ -43,7 +43,8 @@ class ExtensionPoint : public CComObjectRoot<>, public IExtensionPoint {
  public:
   using Interfaces = InterfaceMap<IExtensionPoint>;
 
-  ExtensionPoint(const SinkKind& kind, std::vector<CComPtr<IUnknown>> sinks) : m_kind(kind), m_sinks(std::move(sinks)) {}
+  ExtensionPoint(const SinkKind& kind, std::vector<CComPtr<IUnknown>> sinks)
+      : m_kind(kind), m_sinks(std::move(sinks)) {}
 
   STDMETHODIMP FindExtensions(DWORD, LPCWSTR method, IZvArray** entries) override {
     const DataArray found = DataArray::Create();
@@ -87,8 +88,8 @@ HRESULT EventBus::GetExtensionPoint(REFIID kind, IExtensionPoint** point) const 
 }
 
 std::vector<EventBus::Subscriber>::iterator EventBus::Find(REFIID kind, IUnknown* sink) {
-  return std::ranges::find_if(m_subscribers,
-                              [&](const Subscriber& each) { return each.kind == kind && IsSameObject(each.sink, sink); });
+  return std::ranges::find_if(
+      m_subscribers, [&](const Subscriber& each) { return each.kind == kind && IsSameObject(each.sink, sink); });
 }
 
 }  // namespace host

@@ -13,8 +13,9 @@ constexpr wchar_t kCopyVariable[] = L"TEST_COPY";
 
 UniqueHandle StartCopy(int number) {
   const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-  CZvStringW commandLine = Format(L"%s --gtest_filter=%hs.%hs", Util::Sys::QuoteArgument(Util::Sys::GetModulePath(nullptr)),
-                                  test->test_suite_name(), test->name());
+  CZvStringW commandLine =
+      Format(L"%s --gtest_filter=%hs.%hs", Util::Sys::QuoteArgument(Util::Sys::GetModulePath(nullptr)),
+             test->test_suite_name(), test->name());
   SetEnvironmentVariableW(kCopyVariable, std::to_wstring(number).c_str());
   STARTUPINFOW startup{.cb = sizeof startup};
   PROCESS_INFORMATION started{};

@@ -1,0 +1,134 @@
+#include <gmock/gmock.h>
+#include <sharekit/file.h>
+#include <sharekit/system.h>
+
+#include "host/core/account_service.h"
+#include "host/core/config_service.h"
+#include "support/other_process.h"
+
+namespace host {
+namespace {
+
+using testing::ElementsAre;
+using testing::SizeIs;
+
+constexpr Key<DWORD> kFirst{L"first"};
+constexpr Key<DWORD> kSecond{L"second"};
+
+CZvStringW StorePath() { return Util::Sys::GetProfileDir() + L"\\store.dat"; }
+
+DataBag Login(bool atStart) {
+  return DataBag::Create().Set(AccountRecord::kSuccessLandsLastTime, true).Set(AccountRecord::kAutoLogin, atStart);
+}
+
+// Each account with "*" for the last-login mark and "!" for the automatic login, as a new process finds them.
+std::vector<CZvStringW> StoredAccounts() {
+  DataArray records;
+  CreateComObject<AccountService>()->GetSavedAccountList(&records);
+  std::vector<CZvStringW> accounts;
+  for (const DataBag& record : records.Bags()) {
+    accounts.push_back(GetAccountString(record) + (record.Get(AccountRecord::kSuccessLandsLastTime) ? L"*" : L"") +
+                       (record.Get(AccountRecord::kAutoLogin) ? L"!" : L""));
+  }
+  return accounts;
+}
+
+TEST(BagStore, AStaleCopySavesOnlyWhatItChanged) {
+  BagStore ours(StorePath()), theirs(StorePath());
+  ASSERT_TRUE(ours.Save([](const DataBag& root) { root.Set(kFirst, 1).CreateChild(L"node").Set(kFirst, 1); }));
+  const DataBag staleNode = ours.Read().OpenChild(L"node");
+
+  ASSERT_TRUE(theirs.Save([](const DataBag& root) {
+    root.Remove(kFirst);
+    root.OpenChild(L"node").Set(kFirst, 2);
+  }));
+  staleNode.Set(kSecond, 3);
+  ASSERT_TRUE(ours.Save());
+
+  const DataBag stored = BagStore(StorePath()).Read();
+  EXPECT_THAT(stored.Keys(), ElementsAre(L"node"));
+  EXPECT_EQ(stored.OpenChild(L"node").Get(kFirst), 2u);
+  EXPECT_EQ(stored.OpenChild(L"node").Get(kSecond), 3u);
+}
+
+TEST(BagStore, SetsEachDamagedFileAside) {
+  for (const auto& [content, aside] : {std::pair{"broken", L".damaged"}, std::pair{"", L".damaged2"}}) {
+    ASSERT_TRUE(FS::WriteAtomically(StorePath(), AsBytes(content)));
+    EXPECT_TRUE(BagStore(StorePath()).Save([](const DataBag& root) { root.Set(kFirst, 1); }));
+    EXPECT_EQ(AsChars(FS::ReadAll(StorePath() + aside).value()), content);
+    EXPECT_EQ(BagStore(StorePath()).Read().Get(kFirst), 1u);
+  }
+}
+
+TEST(BagStore, LeavesAFileAloneThatItCannotReadAndSavesLater) {
+  ASSERT_TRUE(BagStore(StorePath()).Save([](const DataBag& root) { root.Set(kFirst, 1); }));
+  BagStore store(StorePath());
+  UniqueHandle busy(
+      CreateFileW(StorePath().c_str(), GENERIC_READ, FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0, nullptr));
+  EXPECT_FALSE(store.Save([](const DataBag& root) { root.Set(kSecond, 2); }));
+  busy.Reset();
+  EXPECT_TRUE(store.Save());
+  EXPECT_THAT(BagStore(StorePath()).Read().Keys(), SizeIs(2));
+}
+
+TEST(Stores, LoseNothingWhenProcessesWriteAtOnce) {
+  constexpr int kProcesses = 3;
+  constexpr int kSavesEach = 6;
+  const auto config = CreateComObject<ConfigService>();
+  DataBag section;
+  ASSERT_TRUE(RunInOtherProcesses(kProcesses, [&](int process) {
+    const auto accounts = CreateComObject<AccountService>();
+    config->OpenSection(L"Shared", &section);
+    for (int i = 0; i < kSavesEach; ++i) {
+      const DWORD uin = 10000 + 100 * process + i;
+      EXPECT_EQ(accounts->SaveAccountRecord(uin, Login(false)), S_OK);
+      section.CreateChild(L"node").Set(Key<DWORD>{std::to_wstring(uin).c_str()}, uin);
+      EXPECT_EQ(config->SaveSection(L"Shared"), S_OK);
+    }
+  }));
+
+  config->OpenSection(L"Shared", &section);
+  EXPECT_THAT(section.OpenChild(L"node").Keys(), SizeIs(kProcesses * kSavesEach));
+  EXPECT_THAT(StoredAccounts(), SizeIs(kProcesses * kSavesEach));
+  EXPECT_EQ(config->OpenSection(L"..\\Accounts", &section), E_INVALIDARG);
+}
+
+TEST(AccountService, MergesRecordsAndGivesEachMarkToOneAccount) {
+  const auto accounts = CreateComObject<AccountService>();
+  accounts->SaveAccountRecord(10001, Login(true).Set(AccountRecord::kNickName, L"Ada"));
+  accounts->SaveAccountRecord(10002, Login(false));
+  EXPECT_THAT(StoredAccounts(), ElementsAre(L"10002*", L"10001!"));
+  accounts->SaveAccountRecord(10002, DataBag::Create().Set(AccountRecord::kAutoLogin, true));
+  accounts->SaveAccountRecord(10001, Login(false));
+  EXPECT_THAT(StoredAccounts(), ElementsAre(L"10001*", L"10002!"));
+
+  DataBag record;
+  ASSERT_EQ(accounts->GetAccountInfo(L"10001", &record), S_OK);
+  EXPECT_EQ(record.Get(AccountRecord::kNickName), L"Ada");
+  ASSERT_EQ(accounts->GetAutoLoginAccount(&record), S_OK);
+  EXPECT_EQ(record.Get(AccountRecord::kUin), 10002u);
+  accounts->ClearAutoLoginAccount();
+  EXPECT_EQ(accounts->GetAutoLoginAccount(&record), E_FAIL);
+}
+
+TEST(AccountService, RemovesLocalDataOnlyWhenAsked) {
+  const auto accounts = CreateComObject<AccountService>();
+  for (const DWORD uin : {10001, 10002}) {
+    const CZvStringW account = std::to_wstring(uin);
+    const CZvStringW messages = GetAccountFolder(uin) + L"\\messages";
+    const bool withLocalData = uin == 10002;
+    accounts->SaveAccountRecord(uin, Login(true));
+    accounts->SetSavedLoginData(uin, DataBag::Create().Set(kFirst, 1));
+    FS::WriteAtomically(messages, {});
+
+    DataBag data;
+    EXPECT_EQ(accounts->GetSavedLoginData(account.c_str(), &data), S_OK);
+    EXPECT_EQ(accounts->RemoveSavedAccount(account.c_str(), withLocalData), S_OK);
+    EXPECT_EQ(accounts->GetSavedLoginData(account.c_str(), &data), E_FAIL);
+    EXPECT_NE(FS::IsFileExist(messages), withLocalData);
+  }
+  EXPECT_THAT(StoredAccounts(), ElementsAre());
+}
+
+}  // namespace
+}  // namespace host
