@@ -2,6 +2,8 @@
 // configuration and the saved accounts of the current profile.
 #pragma once
 
+#include <signdeck/config_service.h>
+
 #include "host/core/account_service.h"
 #include "host/core/core.h"
 

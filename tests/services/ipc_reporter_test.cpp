@@ -1,6 +1,7 @@
 #include "services/ipc_reporter.h"
 
 #include <gmock/gmock.h>
+#include <sharekit/clock.h>
 #include <sharekit/file.h>
 
 #include <future>
@@ -29,7 +30,7 @@ class Counters : public testing::Test {
   }
 
   host::Platform platform;
-  CComPtr<CIPCReporter> reporter = CreateComObject<CIPCReporter>();
+  CComPtr<CComObject<CIPCReporter>> reporter = CreateComObject<CIPCReporter>();
   CComPtr<ReportRecorder> recorder = ReportRecorder::Subscribe();
 };
 
