@@ -39,12 +39,14 @@ bool Util::Misc::IsStatusLegal(WORD status) {
     case OnlineStatus::Online:
     case OnlineStatus::Away:
     case OnlineStatus::Invisible:
-    case OnlineStatus::Busy: return true;
+    case OnlineStatus::Busy:
+    case OnlineStatus::DoNotDisturb: return true;
   }
   return false;
 }
 
 CZvStringW Util::Misc::GetHeadFile100(DWORD picture) {
-  const CZvStringW path = ::FS::ConvertToPureFile(Format(L"sysres:Heads\\%lu_100.png", picture));
-  return picture == 0 || ::FS::IsFileExist(path) ? path : GetHeadFile100(0);
+  constexpr LPCWSTR kPictures[] = {L"DefaultHead100", L"HeadSand", L"HeadMint", L"HeadRose"};
+  const LPCWSTR name = kPictures[picture < std::size(kPictures) ? picture : 0];
+  return ::FS::ConvertToPureFile(Format(L"sysres:Misc\\%s.png", name));
 }

@@ -5,7 +5,7 @@
 #include <sharekit/string.h>
 
 // The values that a 16-bit online status may take.
-enum class OnlineStatus : WORD { Online = 10, Away = 30, Invisible = 40, Busy = 50 };
+enum class OnlineStatus : WORD { Online = 10, Away = 30, Invisible = 40, Busy = 50, DoNotDisturb = 70 };
 
 namespace Util::Misc {
 
