@@ -1,0 +1,11 @@
+// The bubbles that tell the user what a field of a login form still needs.
+#pragma once
+
+#include <sharekit/string.h>
+#include <wk/frame.h>
+
+// Points at the password edit inside `frame`.
+void ShowPwdEmptyTip(IWkElement* frame, const CZvStringW& text);
+
+// Points at the control's lower left corner, moved by the offset.
+void ShowFaceLoginTip(IWkWin* control, const CZvStringW& text, int dx, int dy);
