@@ -1,0 +1,116 @@
+#include "host/client/client.h"
+
+#include <fwbase/product.h>
+#include <fwutil/app_framework.h>
+#include <fwutil/message_box.h>
+#include <sharekit/file.h>
+#include <sharekit/log.h>
+#include <signdeck/class_ids.h>
+#include <signdeck/data_report_mgr.h>
+#include <signdeck/ipc_reporter.h>
+#include <signdeck/switches.h>
+#include <wk/wk.h>
+
+#include "host/client/process_role.h"
+#include "host/client/signed_in_window.h"
+
+namespace host {
+namespace {
+
+void Log(const CZvStringW& text) { ZvLog::Write(L"Host", text); }
+
+// In the program's own words, as the string bundle may be what is missing.
+bool RefuseToStart(const CZvStringW& reason) {
+  const CZvStringW product = Util::Product::GetProductName();
+  const CZvStringW text = Format(L"%s cannot start: %s. Install it again.", product, reason);
+  Log(text);
+  Util::Misc::MessageBoxExByHwnd(nullptr, text, product, MB_ICONERROR);
+  return false;
+}
+
+// Also ends on a WM_QUIT that was posted to a window.
+int RunMessageLoop() {
+  MSG message{};
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  return static_cast<int>(message.wParam);
+}
+
+}  // namespace
+
+Client::Client() {
+  Core& core = m_platform.GetCore();
+  core.SetObjectCreator(Util::Wk::CreateObject);
+  Util::Wk::SetObjectCreator(std::bind_front(&SigndeckLibrary::CreateInstance, &m_signdeck));
+
+  core.RegisterService<IZvInstanceService>(CreateComObject<InstanceService>());
+  core.Subscribe(__uuidof(IReportExtension), GUID_NULL, 0, CComQIPtr<IUnknown>(m_usageReport));
+  CreateComObject<PanelHost>(m_login, std::bind_front(&Client::OnSignedIn, this))->RegisterWith(core);
+}
+
+Client::~Client() {
+  // The GUI layer holds whatever is open, and with it objects of the DLL.
+  m_login.Cancel();
+  if (const auto frame = GetLoginFrame()) frame->CloseMiniHiddenWnd();
+  if (const auto host = QueryPlatformService<IPanelHostService>()) host->SetLoginFrame(nullptr);
+  if (m_signedInWindow) m_signedInWindow->Close();
+  Util::Wk::SetObjectCreator({});
+}
+
+int Client::Run(std::span<const CZvStringW> arguments) {
+  const auto loginArgument = FindLoginArgument(arguments);
+  const bool started = StartSigndeck() && (loginArgument ? EnterLoginProcess(*loginArgument) : ShowPanel());
+  return started ? RunMessageLoop() : EXIT_FAILURE;
+}
+
+bool Client::StartSigndeck() {
+  if (!FS::IsDirectoryExist(L"platformxtml:Signdeck2")) return RefuseToStart(L"its folder \"skin\" is missing");
+
+  m_signdeck.StartService<IIPCReporter>(CLSID_IPCReporter);
+  m_signdeck.StartService<ILoginDataReportMgr>(CLSID_LoginDataReportMgr);
+  m_manager = m_signdeck.StartService<ISigndeckMgr>(CLSID_SigndeckMgr);
+  return m_manager || RefuseToStart(L"Signdeck.dll is missing or damaged");
+}
+
+bool Client::ShowPanel() {
+  Util::Misc::SetEnablePreload(true);
+  BOOL severalAccounts = FALSE;
+  m_manager->IsMultiLoginAllowed(&severalAccounts);
+  severalAccounts ? m_manager->ShowSigndeckMulti() : m_manager->ShowSigndeck(0, nullptr);
+
+  // Without a window the panel has already told the user why.
+  if (!GetLoginFrame()) return false;
+  Log(L"panel shown");
+  return true;
+}
+
+bool Client::EnterLoginProcess(std::wstring_view loginArgument) {
+  const auto info = ParseLoginArgument(loginArgument);
+  Util::MultiLogin::SetMultiLoginInfo(info);
+  if (!info || FAILED(m_manager->LoginWithMultiLoginDataAndHideUI(info->mappingName.c_str(), info->mappingLength,
+                                                                  info->index))) {
+    Log(L"no login for " + CZvStringW(loginArgument));
+    return false;
+  }
+  if (Contains(loginArgument, SwitchPreProcess)) Log(L"spare ready");
+  return true;
+}
+
+void Client::OnSignedIn(const CZvStringW& account) {
+  m_usageReport->ReportLogin(account);
+
+  RECT place{};
+  m_manager->QueryMainFrameRect(&place);
+  m_signedInWindow = OpenSignedInWindow(account, place);
+  if (!m_signedInWindow) {
+    RefuseToStart(L"its skin is damaged");
+    PostQuitMessage(EXIT_FAILURE);
+  }
+
+  CComPtr<ISigndeckHostSink> panel;
+  if (SUCCEEDED(m_manager->GetHostSink(&panel))) panel->RequestClose();
+}
+
+}  // namespace host

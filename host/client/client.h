@@ -1,0 +1,36 @@
+// One process of the client: the platform, Signdeck.dll and the services that join them. Its command line makes it a
+// panel or a login process, and a login process that succeeds stays on as the account's client.
+#pragma once
+
+#include <span>
+
+#include "host/client/panel_host.h"
+#include "host/client/usage_report.h"
+#include "host/core/platform.h"
+#include "host/core/signdeck_library.h"
+
+namespace host {
+
+class Client {
+ public:
+  Client();
+  ~Client();
+
+  // Runs the message loop, and gives the process's exit code. The arguments begin with the program's own.
+  int Run(std::span<const CZvStringW> arguments);
+
+ private:
+  bool StartSigndeck();
+  bool ShowPanel();
+  bool EnterLoginProcess(std::wstring_view loginArgument);
+  void OnSignedIn(const CZvStringW& account);
+
+  Platform m_platform;
+  Login m_login{m_platform.GetAccounts()};
+  CComPtr<CComObject<UsageReport>> m_usageReport = CreateComObject<UsageReport>();
+  SigndeckLibrary m_signdeck{m_platform.GetCore()};
+  CComPtr<ISigndeckMgr> m_manager;
+  CComPtr<IWkFrame> m_signedInWindow;
+};
+
+}  // namespace host

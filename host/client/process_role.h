@@ -1,0 +1,19 @@
+// What a process of the client is for, as its command line says.
+#pragma once
+
+#include <fwbase/multi_login.h>
+
+#include <span>
+
+namespace host {
+
+// Reads "/MLogin:<mapping name>_<mapping length>_<account index>"; the switch words after it are the panel's affair.
+std::optional<Util::MultiLogin::Info> ParseLoginArgument(std::wstring_view argument);
+
+// The first argument that begins like a login argument, the program's own place included. A panel process has none.
+std::optional<std::wstring_view> FindLoginArgument(std::span<const CZvStringW> arguments);
+
+// Whether this process signs in the one account of a single panel, which then shows the questions and the failures.
+bool IsSingleLoginProcess();
+
+}  // namespace host

@@ -1,0 +1,59 @@
+#include "host/client/signed_in_window.h"
+
+#include <fwbase/product.h>
+#include <sharekit/core.h>
+#include <signdeck/account_service.h>
+#include <wk/controls.h>
+#include <wk/wk.h>
+
+#include "host/client/event_listener.h"
+
+namespace host {
+namespace {
+
+template <class Control>
+CComPtr<Control> Find(IWkElement* window, LPCWSTR name) {
+  CComPtr<IWkElement> child;
+  window->FindChild(name, &child);
+  return CComQIPtr<Control>(child);
+}
+
+void ShowAccount(IWkFrame* window, const CZvStringW& account) {
+  DataBag record;
+  if (const auto accounts = QueryPlatformService<IZvAccountService>())
+    accounts->GetAccountInfo(account.c_str(), &record);
+
+  const CZvStringW nickName = Util::Contact::GetPublicName(Util::Contact::GetSelfUin());
+  if (const auto label = Find<IWkTextLabel>(window, L"NickName")) label->SetText(nickName.c_str());
+  if (const auto label = Find<IWkTextLabel>(window, L"Account")) label->SetText(account.c_str());
+  if (const auto head = Find<IWkImageCtrl>(window, L"Head")) {
+    head->SetImageFile(record.Get(AccountRecord::kHeadFile).c_str());
+  }
+}
+
+}  // namespace
+
+CComPtr<IWkFrame> OpenSignedInWindow(const CZvStringW& account, const RECT& place) {
+  CComPtr<IWkElement> element;
+  Util::Wk::RawCreateWkElementByXtml(L"platformxtml:Host\\SignedIn.xml|SignedIn", &element, nullptr, L"");
+  const CComQIPtr<IWkFrame> frame(element);
+  HWND window = nullptr;
+  if (!frame || FAILED(frame->GetHWND(&window))) return nullptr;
+
+  ShowAccount(frame, account);
+  for (const LPCWSTR button : {L"Close", L"SignOut"}) {
+    Listen(Find<IWkButton>(frame, button), WkEvent::kClick, [frame](const DataBag&) { frame->Close(); });
+  }
+  Listen(Find<IWkButton>(frame, L"Minimize"), WkEvent::kClick,
+         [frame](const DataBag&) { frame->ShowWindow(SW_MINIMIZE); });
+  Listen(frame, WkEvent::kClosed, [](const DataBag&) { PostQuitMessage(EXIT_SUCCESS); });
+
+  SetWindowTextW(window, (Util::Product::GetProductName() + L" - " + account).c_str());
+  frame->SetPos(place.left, place.top);
+  frame->SetSize(place.right - place.left, place.bottom - place.top);
+  frame->ShowWindow(SW_SHOW);
+  SetForegroundWindow(window);
+  return frame;
+}
+
+}  // namespace host

@@ -1,0 +1,209 @@
+"""Drives the built client as a user does: real processes, real keys and clicks, and what shows on the screen.
+
+    class SignIn(Journey):
+        def test_a_password_signs_in(self):
+            panel = self.open_panel()
+            panel.sign_in("10001")
+            self.window("Yuvo - 10001")
+
+Every step waits for its condition. A journey that fails leaves screen.png and the profile, with the client's log, in
+build/check/failed.
+"""
+
+import contextlib
+import os
+import re
+import signal
+import subprocess
+import time
+import unittest
+from pathlib import Path
+
+import wine
+
+PANEL_TITLE = "Yuvo International"
+PASSWORD = "sesame"
+PATIENCE = 60
+
+# Places on the card, and colours of the skin.
+ACCOUNT_BOX = (220, 121)
+ACCOUNT_ARROW = (347, 121)
+PASSWORD_BOX = (240, 165)
+STATUS_BUTTON = (97, 177)
+REMEMBER_BOX = (127, 201)
+AUTO_LOGIN_BOX = (300, 201)
+SIGN_IN_BUTTON = (194, 272)
+CANCEL_BUTTON = (194, 272)
+MINIMISE_BUTTON = (340, 17)
+CLOSE_BUTTON = (369, 17)
+ACCENT = "#088BD6"
+WHITE = "#FFFFFF"
+DANGER_SOFT = "#FDECEA"
+
+
+def wait(condition, what):
+    """Gives the first result of `condition` that is true."""
+    deadline = time.monotonic() + PATIENCE
+    while not (result := condition()):
+        if time.monotonic() > deadline:
+            raise AssertionError(f"Gave up waiting for {what}")
+        time.sleep(0.1)
+    return result
+
+
+def xdotool(*arguments):
+    return subprocess.run(["xdotool", *map(str, arguments)], capture_output=True, text=True).stdout
+
+
+def keys(*names):
+    xdotool("key", "--delay", 60, *names)
+
+
+def write(text):
+    xdotool("type", "--delay", 60, text)
+
+
+def is_running(pid):
+    with contextlib.suppress(OSError):
+        return bool(Path(f"/proc/{pid}/cmdline").read_bytes())
+    return False
+
+
+def kill(pid):
+    os.kill(pid, signal.SIGKILL)
+    wait(lambda: not is_running(pid), f"process {pid} to end")
+
+
+def find_windows(title):
+    """The visible windows with this title."""
+    pattern = re.sub(r"([.+()\[\]])", r"\\\1", title)
+    return [Window(int(number)) for number in xdotool("search", "--onlyvisible", "--name", f"^{pattern}$").split()]
+
+
+class Window:
+    def __init__(self, number):
+        self.number = number
+        self.pid = int(xdotool("getwindowpid", number) or 0)
+
+    @property
+    def geometry(self):
+        """Left, top, width and height."""
+        values = dict(line.split("=") for line in xdotool("getwindowgeometry", "--shell", self.number).split())
+        return tuple(int(values[name]) for name in ("X", "Y", "WIDTH", "HEIGHT"))
+
+    def on_screen(self, place):
+        left, top, *_ = self.geometry
+        return left + place[0], top + place[1]
+
+    def click(self, place):
+        xdotool("mousemove", *self.on_screen(place), "click", 1)
+
+    def shot(self, place=(0, 0), size=None, form="png"):
+        """What the screen shows there, whichever window it belongs to; by default the whole window, as a PNG."""
+        area = "{}x{}+{}+{}".format(*(size or self.geometry[2:]), *self.on_screen(place))
+        command = ["import", "-silent", "-window", "root", "-crop", area, "-depth", "8", f"{form}:-"]
+        return subprocess.run(command, capture_output=True).stdout
+
+    def colour(self, place):
+        return "#" + self.shot(place, (1, 1), "rgb").hex().upper()
+
+    def wait_for_colour(self, place, colour, what):
+        wait(lambda: self.colour(place) == colour, what)
+
+    def wait_until_ended(self):
+        wait(lambda: not is_running(self.pid), "the window's process to end")
+
+
+class Panel(Window):
+    """The login window in its single-account mode."""
+
+    def wait_for_form(self):
+        self.wait_for_colour((SIGN_IN_BUTTON[0] - 80, SIGN_IN_BUTTON[1] - 11), ACCENT, "the input view")
+
+    def wait_for_message(self):
+        self.wait_for_colour((12, 80), DANGER_SOFT, "a message over the panel")
+
+    def cancel(self):
+        self.wait_for_colour((CANCEL_BUTTON[0] - 50, CANCEL_BUTTON[1]), WHITE, "the Cancel button")
+        self.click(CANCEL_BUTTON)
+        self.wait_for_form()
+
+    def enter_account(self, account):
+        self.click(ACCOUNT_BOX)
+        keys("ctrl+a", "BackSpace")
+        write(account)
+
+    def enter_password(self, password=PASSWORD):
+        self.click(PASSWORD_BOX)
+        write(password)
+
+    def sign_in(self, account, password=PASSWORD):
+        self.enter_account(account)
+        self.enter_password(password)
+        keys("Return")
+
+
+class Journey(unittest.TestCase):
+    def setUp(self):
+        self.folder = Path(os.environ["TEST_FOLDER"])
+        self.profile = self.folder / "profile"
+        self.app = Path(os.environ["TEST_APP"])
+        self._lines_seen = {}
+        self.addCleanup(subprocess.run, ["import", "-silent", "-window", "root", self.folder / "screen.png"])
+
+    def start(self, *arguments, program="Yuvo.exe"):
+        """Starts a client and gives its subprocess.Popen."""
+        process = subprocess.Popen(["wine", self.app / program, *arguments])
+        self.addCleanup(process.wait)
+        self.addCleanup(process.kill)
+        return process
+
+    def open_panel(self, *arguments):
+        """Starts a client and waits until its panel can take a password."""
+        known = {window.number for window in find_windows(PANEL_TITLE)}
+        self.skip_log("spare ready")
+        self.start(*arguments)
+        fresh = wait(lambda: [w for w in find_windows(PANEL_TITLE) if w.number not in known], "a new panel")
+        self.wait_for_spare()
+        return Panel(fresh[0].number)
+
+    def window(self, title):
+        return wait(lambda: find_windows(title), f"the window '{title}'")[0]
+
+    def sign_out(self, account):
+        window = self.window(f"Yuvo - {account}")
+        window.click((window.geometry[2] - 19, 17))
+        window.wait_until_ended()
+
+    def log(self):
+        """The log that all the client's processes write to."""
+        path = self.profile / "Logs" / "Yuvo.log"
+        return path.read_text(errors="replace") if path.exists() else ""
+
+    def wait_for_log(self, pattern):
+        """Gives the next match of a regular expression: each call for one pattern waits for one more."""
+        index = self._lines_seen.get(pattern, 0)
+        self._lines_seen[pattern] = index + 1
+        return wait(lambda: list(re.finditer(pattern, self.log()))[index:], f"'{pattern}' in the log")[0]
+
+    def skip_log(self, pattern):
+        """Makes wait_for_log ignore the matches so far."""
+        self._lines_seen[pattern] = len(re.findall(pattern, self.log()))
+
+    def wait_for_spare(self):
+        """Waits for the next spare: one starts with the panel, and one after every attempt that did not sign in."""
+        self.wait_for_log("spare ready")
+
+    def processes(self, word="Yuvo.exe"):
+        """The ids of this journey's client processes whose command line holds the word, such as "_PreProcess"."""
+        mark = os.fsencode(f"TEST_FOLDER={self.folder}")
+        found = []
+        for process in Path("/proc").glob("[0-9]*"):
+            with contextlib.suppress(OSError):
+                if word.encode() in (process / "cmdline").read_bytes():
+                    if mark in (process / "environ").read_bytes().split(b"\0"):
+                        found.append(int(process.name))
+        return found
+
+    def wait_until_all_ended(self):
+        wait(lambda: not self.processes(), "every client process to end")
