@@ -5,13 +5,29 @@
 
 #include "framework/controls.h"
 
-void ShowPwdEmptyTip(IWkElement* frame, const CZvStringW& text) {
-  const auto edit = FindChildControl<IWkSafeEdit>(frame, L"PassWord_SafeEdit");
-  if (!edit) return;
-  const RECT rect = ReadValue(edit, &IWkWin::GetScreenRect);
-  const POINT middleLeft{rect.left, rect.top + (rect.bottom - rect.top) / 2};
-  BubbleTipMgr::PopupBubbleTip(edit, L"PwdEmpty", text, L"TOPLEFT", middleLeft, BubbleTipMgr::kUntilClosed, 0);
+namespace {
+
+constexpr wchar_t kAccountTip[] = L"CantZero";
+constexpr wchar_t kPasswordTip[] = L"PwdEmpty";
+
+void PointAtField(IWkWin* field, int inset, LPCWSTR name, const CZvStringW& text) {
+  if (!field) return;
+  const RECT rect = ReadValue(field, &IWkWin::GetScreenRect);
+  const POINT middleLeft{rect.left + inset, rect.top + (rect.bottom - rect.top) / 2};
+  BubbleTipMgr::PopupBubbleTip(field, name, text, L"TOPLEFT", middleLeft, BubbleTipMgr::kUntilClosed, 0);
 }
+
+}  // namespace
+
+void ShowAccountTip(IWkWin* accountBox, const CZvStringW& text) { PointAtField(accountBox, 2, kAccountTip, text); }
+
+void CloseAccountTip(IWkWin* accountBox) { BubbleTipMgr::CloseBubbleTip(accountBox, kAccountTip); }
+
+void ShowPwdEmptyTip(IWkElement* frame, const CZvStringW& text) {
+  PointAtField(FindChildControl<IWkSafeEdit>(frame, L"PassWord_SafeEdit"), 0, kPasswordTip, text);
+}
+
+void ClosePwdEmptyTip(IWkWin* edit) { BubbleTipMgr::CloseBubbleTip(edit, kPasswordTip); }
 
 void ShowFaceLoginTip(IWkWin* control, const CZvStringW& text, int dx, int dy) {
   if (!control) return;
