@@ -1,6 +1,6 @@
 # signdeck_assets(name DESTINATION folder FOLDERS folders...)
 # A target that brings the given folders, in the same shape, to a folder under the app folder. A file `x.EXT.svg` is
-# rendered to `x.EXT`, as a JPEG for .jpg and as a PNG otherwise; any other file is copied.
+# rendered to `x.EXT`, as a JPEG for .jpg, a GIF for .gif and a PNG otherwise; any other file is copied.
 function(signdeck_assets name)
   cmake_parse_arguments(arg "" "DESTINATION" "FOLDERS" ${ARGN})
   list(TRANSFORM arg_FOLDERS APPEND "/*")
@@ -13,9 +13,9 @@ function(signdeck_assets name)
     cmake_path(SET output NORMALIZE "${SIGNDECK_APP_DIR}/${arg_DESTINATION}/${made}")
     if(made STREQUAL file)
       set(commands COMMAND "${CMAKE_COMMAND}" -E copy "${source}" "${output}")
-    elseif(made MATCHES "\\.jpg$")
+    elseif(made MATCHES "\\.(jpg|gif)$")
       set(commands COMMAND rsvg-convert --background-color white --output "${output}" "${source}"
-                   COMMAND convert-im6 "png:${output}" -quality 92 "jpeg:${output}")
+                   COMMAND convert-im6 "png:${output}" -quality 92 "${output}")
     else()
       set(commands COMMAND rsvg-convert --output "${output}" "${source}")
     endif()

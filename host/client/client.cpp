@@ -8,6 +8,8 @@
 #include <signdeck/class_ids.h>
 #include <signdeck/data_report_mgr.h>
 #include <signdeck/ipc_reporter.h>
+#include <signdeck/login_logo.h>
+#include <signdeck/proxy_validate_mgr.h>
 #include <signdeck/switches.h>
 #include <wk/wk.h>
 
@@ -57,6 +59,7 @@ Client::~Client() {
   if (const auto host = QueryPlatformService<IPanelHostService>()) host->SetLoginFrame(nullptr);
   if (m_signedInWindow) m_signedInWindow->Close();
   Util::Wk::SetObjectCreator({});
+  ReportDataCounters();
 }
 
 int Client::Run(std::span<const CZvStringW> arguments) {
@@ -68,6 +71,8 @@ int Client::Run(std::span<const CZvStringW> arguments) {
 bool Client::StartSigndeck() {
   if (!FS::IsDirectoryExist(L"platformxtml:Signdeck2")) return RefuseToStart(L"its folder \"skin\" is missing");
 
+  m_signdeck.StartService<IProxyValidateMgr>(CLSID_ZvProxyValidateMgr);
+  m_signdeck.StartService<INewLoginLogo>(CLSID_NewLoginLogo);
   m_signdeck.StartService<IIPCReporter>(CLSID_IPCReporter);
   m_signdeck.StartService<ILoginDataReportMgr>(CLSID_LoginDataReportMgr);
   m_manager = m_signdeck.StartService<ISigndeckMgr>(CLSID_SigndeckMgr);

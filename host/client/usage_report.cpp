@@ -1,7 +1,9 @@
 #include "host/client/usage_report.h"
 
+#include <basekit/data_report.h>
 #include <basekit/report_bits.h>
 #include <fwbase/ipc_handler.h>
+#include <sharekit/convert.h>
 #include <sharekit/log.h>
 #include <sharekit/named_event.h>
 #include <signdeck/ipc_reporter.h>
@@ -31,6 +33,12 @@ void ReportPanelCounters(const CZvStringW& account) {
 }
 
 }  // namespace
+
+void ReportDataCounters() {
+  for (const auto& [report, fields] : Util::DataReport::TakeReports()) {
+    Log(Format(L"data 0x%08lx=%s", report, Util::Encode::Encode16(fields)));
+  }
+}
 
 void UsageReport::ReportLogin(const CZvStringW& account) {
   for (const auto& sink : CollectExtensionHandlers<IReportFieldSink>()) {

@@ -24,4 +24,7 @@ class UsageReport : public CComObjectRoot<>, public IDispatchImpl<IReportExtensi
   ScopedTimer m_panelWatch;
 };
 
+// Reports what this process has counted for the numbered data reports.
+void ReportDataCounters();
+
 }  // namespace host

@@ -1,7 +1,9 @@
 #include "host/core/signdeck_library.h"
 
+#include <basekit/data_report.h>
 #include <com/class_factory.h>
 #include <sharekit/system.h>
+#include <signdeck/events.h>
 
 namespace host {
 
@@ -10,6 +12,7 @@ SigndeckLibrary::SigndeckLibrary(Core& core)
 
 SigndeckLibrary::~SigndeckLibrary() {
   for (; !m_stopActions.empty(); m_stopActions.pop_back()) m_stopActions.back()();
+  Util::DataReport::ReleaseCodecs();
 
   auto* canUnloadNow = FindExport<decltype(DllCanUnloadNow)>(m_module.Get(), "DllCanUnloadNow");
   if (canUnloadNow && canUnloadNow() != S_OK) (void)m_module.Detach();
@@ -17,6 +20,15 @@ SigndeckLibrary::~SigndeckLibrary() {
 
 HRESULT SigndeckLibrary::CreateInstance(REFCLSID clsid, REFIID iid, void** object) const {
   return CreateInstanceFromModule(m_module.Get(), clsid, iid, object);
+}
+
+void SigndeckLibrary::SubscribeSinks(IComponentSinks* component) {
+  for (const IID& kind : {__uuidof(ILoginStateSink), __uuidof(IHostCommandSink)}) {
+    CComPtr<IUnknown> sink;
+    if (!component || FAILED(component->GetEventSink(kind, 0, 0, &sink))) continue;
+    m_core.Subscribe(kind, GUID_NULL, 0, sink);
+    m_stopActions.emplace_back([this, kind, sink] { m_core.Unsubscribe(kind, sink); });
+  }
 }
 
 }  // namespace host

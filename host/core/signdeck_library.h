@@ -23,7 +23,7 @@ class SigndeckLibrary {
 
   HRESULT CreateInstance(REFCLSID clsid, REFIID iid, void** object) const;
 
-  // Creates and initialises one of the DLL's classes and registers it with the core; empty when that fails.
+  // Creates and initialises one of the DLL's classes and registers it, and its sinks, with the core; empty on failure.
   template <class Service>
   CComPtr<Service> StartService(REFCLSID clsid) {
     CComPtr<Service> service;
@@ -36,10 +36,13 @@ class SigndeckLibrary {
       lifetime->Uninitialize();
       m_core.RegisterService<Service>(nullptr);
     });
+    SubscribeSinks(CComQIPtr<IComponentSinks>(service));
     return service;
   }
 
  private:
+  void SubscribeSinks(IComponentSinks* component);
+
   Core& m_core;
   UniqueModule m_module;
   std::vector<std::function<void()>> m_stopActions;

@@ -41,9 +41,8 @@ struct INewLoginLogo : IUnknown {
 };
 COM_UUID(INewLoginLogo, "a34f6d18-9c05-4e72-b1d9-7e28c6f042a3");
 
-// Made by the host's core. A logo's Flash file is fetched only where this says that it could be played.
+// Made by the core of a host that has a Flash player. A logo's Flash file is fetched only if CheckFlash succeeds.
 struct IFlashCheck : IUnknown {
   STDMETHOD(CheckFlash)() = 0;
 };
 COM_UUID(IFlashCheck, "a34f6d18-9c05-4e72-b1d9-7e28c6f042a4");
-inline constexpr CLSID CLSID_FlashCheck = __uuidof(IFlashCheck);

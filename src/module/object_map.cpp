@@ -5,6 +5,10 @@
 #include <algorithm>
 
 #include "services/ipc_reporter.h"
+#include "services/logo/login_logo.h"
+#include "services/proxy_validate_mgr.h"
+#include "services/reports/banner_report.h"
+#include "services/reports/data_report_mgr.h"
 
 namespace {
 
@@ -15,7 +19,11 @@ ObjectMapEntry Entry(const CLSID& clsid, LPCWSTR className) {
 
 // The order matters where two classes share an id.
 ObjectMapEntry g_objectMap[] = {
+    Entry<CZvProxyValidateMgr>(CLSID_ZvProxyValidateMgr, L"CZvProxyValidateMgr"),
     Entry<CIPCReporter>(CLSID_IPCReporter, L"CIPCReporter"),
+    Entry<CNewLoginLogo>(CLSID_NewLoginLogo, L"CNewLoginLogo"),
+    Entry<CLoginBannerReport>(CLSID_LoginBannerReport, L"CLoginBannerReport"),
+    Entry<CLoginDataReportMgr>(CLSID_LoginDataReportMgr, L"CLoginDataReportMgr"),
 };
 
 }  // namespace

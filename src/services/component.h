@@ -6,10 +6,10 @@
 #include <signdeck/component.h>
 
 // IDispatch is answered by the class's own interface where that is dual, else by its lifetime interface.
-template <class Own, ThreadingModel Model>
+template <class Own, ThreadingModel Model, class Lifetime = IComponentLifetime>
 class Component : public CComObjectRoot<Model>,
                   public std::conditional_t<std::is_base_of_v<IDispatch, Own>, IDispatchImpl<Own>, Own>,
-                  public IDispatchImpl<IComponentLifetime>,
+                  public IDispatchImpl<Lifetime>,
                   public IProvideClassInfoImpl {
   using Dual = std::conditional_t<std::is_base_of_v<IDispatch, Own>, Own, IComponentLifetime>;
 

@@ -95,6 +95,12 @@ std::vector<CZvStringW> ListFiles(std::wstring_view folder) {
   return files;
 }
 
+std::optional<uint64_t> GetFileSize(std::wstring_view path) {
+  WIN32_FILE_ATTRIBUTE_DATA file;
+  if (!GetFileAttributesExW(ConvertToPureFile(path).c_str(), GetFileExInfoStandard, &file)) return std::nullopt;
+  return uint64_t{file.nFileSizeHigh} << 32 | file.nFileSizeLow;
+}
+
 std::optional<CZvBuffer> ReadAll(std::wstring_view path) {
   const UniqueHandle file(CreateFileW(ConvertToPureFile(path).c_str(), GENERIC_READ,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0,

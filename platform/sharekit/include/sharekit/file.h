@@ -32,6 +32,8 @@ SHAREKIT_API bool DeleteDirectory(std::wstring_view path);
 // The real paths of a folder's files, sorted by name.
 SHAREKIT_API std::vector<CZvStringW> ListFiles(std::wstring_view folder);
 
+SHAREKIT_API std::optional<uint64_t> GetFileSize(std::wstring_view path);
+
 SHAREKIT_API std::optional<CZvBuffer> ReadAll(std::wstring_view path);
 
 // Writes beside the file and renames, so that it holds either its old content or all of the new. Makes the folder.
