@@ -26,4 +26,5 @@ int wmain() {
   const host::Platform platform;
   PrintRatio("usage-report pass, 20000 records against 2000", TimePass(20'000), TimePass(2'000), 12);
   WriteOpReportFile({});
+  return 0;
 }
