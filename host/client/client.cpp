@@ -13,6 +13,7 @@
 #include <signdeck/switches.h>
 #include <wk/wk.h>
 
+#include "host/client/dialog_services.h"
 #include "host/client/process_role.h"
 #include "host/client/signed_in_window.h"
 
@@ -50,6 +51,7 @@ Client::Client() {
   core.RegisterService<IZvInstanceService>(CreateComObject<InstanceService>());
   core.Subscribe(__uuidof(IReportExtension), GUID_NULL, 0, CComQIPtr<IUnknown>(m_usageReport));
   CreateComObject<PanelHost>(m_login, std::bind_front(&Client::OnSignedIn, this))->RegisterWith(core);
+  ServeDialogs(core, m_site);
 }
 
 Client::~Client() {

@@ -8,6 +8,7 @@
 #include "host/client/usage_report.h"
 #include "host/core/platform.h"
 #include "host/core/signdeck_library.h"
+#include "host/web/loopback_server.h"
 
 namespace host {
 
@@ -29,6 +30,7 @@ class Client {
   Login m_login{m_platform.GetAccounts()};
   CComPtr<CComObject<UsageReport>> m_usageReport = CreateComObject<UsageReport>();
   SigndeckLibrary m_signdeck{m_platform.GetCore()};
+  LoopbackServer m_site;
   CComPtr<ISigndeckMgr> m_manager;
   CComPtr<IWkFrame> m_signedInWindow;
 };

@@ -7,16 +7,10 @@
 #include <wk/wk.h>
 
 #include "host/client/event_listener.h"
+#include "host/client/find_control.h"
 
 namespace host {
 namespace {
-
-template <class Control>
-CComPtr<Control> Find(IWkElement* window, LPCWSTR name) {
-  CComPtr<IWkElement> child;
-  window->FindChild(name, &child);
-  return CComQIPtr<Control>(child);
-}
 
 void ShowAccount(IWkFrame* window, const CZvStringW& account) {
   DataBag record;
@@ -24,8 +18,8 @@ void ShowAccount(IWkFrame* window, const CZvStringW& account) {
     accounts->GetAccountInfo(account.c_str(), &record);
 
   const CZvStringW nickName = Util::Contact::GetPublicName(Util::Contact::GetSelfUin());
-  if (const auto label = Find<IWkTextLabel>(window, L"NickName")) label->SetText(nickName.c_str());
-  if (const auto label = Find<IWkTextLabel>(window, L"Account")) label->SetText(account.c_str());
+  SetLabel(window, L"NickName", nickName);
+  SetLabel(window, L"Account", account);
   if (const auto head = Find<IWkImageCtrl>(window, L"Head")) {
     head->SetImageFile(record.Get(AccountRecord::kHeadFile).c_str());
   }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <directory/directory.h>
+#include <signdeck/events.h>
 #include <signdeck/login_data.h>
 
 #include <functional>
@@ -32,6 +33,9 @@ class Challenge {
   // Calls `finish` once, before it returns or later.
   virtual void Run(const DirectoryAccount& account, Finish finish) = 0;
 };
+
+// Puts a question to the panel, which may write the answer into the bag. False when nobody took it.
+bool AskUser(LoginProcessEvent::PwdGuard question, const DataBag& data);
 
 // Null for a name that this client does not know.
 std::unique_ptr<Challenge> CreateChallenge(std::wstring_view name);

@@ -1,12 +1,13 @@
-#include <sharekit/string_bundle.h>
+#include <sharekit/named_event.h>
 #include <sharekit/timer.h>
 
+#include "host/core/texts.h"
+#include "host/guard/guard_challenge.h"
 #include "host/login/challenge.h"
+#include "host/login/code_challenge.h"
 
 namespace host {
 namespace {
-
-CZvStringW LoadText(const CZvStringW& key) { return ZvStringBundle::LoadStringW(L"platform:" + key); }
 
 class NoChallenge : public Challenge {
  public:
@@ -23,6 +24,31 @@ class Notice : public Challenge {
     }
     const Verdict verdict = Verdict::Failure(kLoginRefused, L"HoldNotice_title");
     verdict.failInfo.Set(LoginFailInfo::kExceptionInfo, notice);
+    finish(verdict);
+  }
+};
+
+// The panel shows the unfreeze page for this pair of codes.
+class Frozen : public Challenge {
+ public:
+  void Run(const DirectoryAccount&, Finish finish) override {
+    constexpr int kDetailServerRefused = 32;
+    constexpr DWORD kAccountFrozen = 0x103;
+    const Verdict verdict = Verdict::Failure(kLoginRefused);
+    verdict.failInfo.Set(LoginFailInfo::kFailDetailErrorCode, kDetailServerRefused)
+        .Set(LoginFailInfo::kServerSubResult, kAccountFrozen);
+    finish(verdict);
+  }
+};
+
+class UpdateNeeded : public Challenge {
+ public:
+  void Run(const DirectoryAccount&, Finish finish) override {
+    constexpr BYTE kUpdateInServersWords = 45;
+    constexpr int kDetailWithoutErrorCode = 55;
+    const Verdict verdict = Verdict::Failure(kLoginRefused, L"HostUpdate_Prompt");
+    verdict.failInfo.Set(LoginFailInfo::kResult, kUpdateInServersWords)
+        .Set(LoginFailInfo::kFailDetailErrorCode, kDetailWithoutErrorCode);
     finish(verdict);
   }
 };
@@ -44,8 +70,8 @@ std::unique_ptr<Challenge> Make() {
 }
 
 constexpr std::pair<std::wstring_view, std::unique_ptr<Challenge> (*)()> kChallenges[] = {
-    {L"", Make<NoChallenge>},
-    {L"notice", Make<Notice>},
+    {L"", Make<NoChallenge>},    {L"verify-code", Make<CodeChallenge>}, {L"password-guard", Make<GuardChallenge>},
+    {L"frozen", Make<Frozen>},   {L"update", Make<UpdateNeeded>},       {L"notice", Make<Notice>},
     {L"silence", Make<Silence>},
 };
 
@@ -55,6 +81,12 @@ Verdict Verdict::Failure(LoginResult code, LPCWSTR promptKey) {
   const DataBag failInfo = DataBag::Create();
   if (promptKey) failInfo.Set(LoginFailInfo::kFailPrompt, LoadText(promptKey));
   return {code, failInfo};
+}
+
+bool AskUser(LoginProcessEvent::PwdGuard question, const DataBag& data) {
+  data.Set(KeyUnhandled, true);
+  FireEvent(&ISigndeckEventSink::OnLoginProcessEvent, L"OnLoginProcessEvent", question, data);
+  return !data.Get(KeyUnhandled);
 }
 
 std::unique_ptr<Challenge> CreateChallenge(std::wstring_view name) {

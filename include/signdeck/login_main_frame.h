@@ -25,6 +25,9 @@ inline constexpr Key<int> kOffsetY{L"bstrZvDataField_SigndeckOffsetY"};
 // Raised on the main panel when what it shows changes; a message that lies over it closes.
 inline constexpr UINT kPanelEventDismissMessages = 0x10458;
 
+// In the bag of Signdeck_OpenModal. The main frame closes the mask when its login begins or ends.
+inline constexpr Key<CComPtr<IWkWin>> kModalMask{L"frame"};
+
 // What the single-account form holds.
 namespace LoginInfoData {
 inline constexpr Key<CZvStringW> kAccount{L"strAccount"};

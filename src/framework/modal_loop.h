@@ -2,13 +2,9 @@
 // on the panel's event bus, and the nested message loop.
 #pragma once
 
-#include <com/ptr.h>
-#include <wk/frame.h>
+#include <signdeck/login_main_frame.h>
 
 #include <functional>
-
-// In the bag of Signdeck_OpenModal.
-inline constexpr Key<CComPtr<IWkWin>> kModalMask{L"frame"};
 
 class ModalLoopMixin {
  public:
