@@ -16,15 +16,21 @@ Milliseconds TimePass(size_t recordCount) {
     content.records.push_back({.id = index % 2 * kAnotherAccount, .count = 1});
     std::ranges::copy(Format(L"0x%x", index), content.records.back().name);
   }
-  return MedianTime(
-      kRounds, [&] { WriteOpReportFile(content); }, DoOpReport);
+  const auto store = [&] { WriteOpReportFile(content); };
+  const Milliseconds time = MedianTime(kRounds, store, DoOpReport);
+  if (ReadOpReportFile().value_or(OpReportFile()).records.size() != recordCount / 2) {
+    std::puts("The usage-report pass did not consume its records.");
+    std::exit(EXIT_FAILURE);
+  }
+  return time;
 }
 
 }  // namespace
 
 int wmain() {
   const host::Platform platform;
-  PrintRatio("usage-report pass, 20000 records against 2000", TimePass(20'000), TimePass(2'000), 12);
+  // The limit on the file's size leaves no room for the cipher's padding after a 20000th record.
+  PrintRatio("usage-report pass, 19999 records against 2000", TimePass(19'999), TimePass(2'000), 12);
   WriteOpReportFile({});
   return 0;
 }

@@ -126,7 +126,7 @@ TEST_F(DataReports, LeavesADamagedFileUnchanged) {
   const CZvBuffer whole = Content({due, due});
   const std::pair<const char*, std::vector<BYTE>> files[] = {
       {"too short", std::vector<BYTE>(111)},
-      {"too long", TeaEncrypt(Content(std::vector(20'001, due)), kKey)},
+      {"too long", TeaEncrypt(Content(std::vector(20'000, due)), kKey)},
       {"another key", TeaEncrypt(whole, TeaKey{})},
       {"cut inside the last count", TeaEncrypt(whole.Bytes().first(whole.GetSize() - 1), kKey)},
       {"more records than text", TeaEncrypt(Content({due, due}, 3), kKey)},
