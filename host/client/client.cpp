@@ -16,6 +16,7 @@
 #include "host/client/dialog_services.h"
 #include "host/client/process_role.h"
 #include "host/client/signed_in_window.h"
+#include "host/qr/qr_service.h"
 
 namespace host {
 namespace {
@@ -52,6 +53,10 @@ Client::Client() {
   core.Subscribe(__uuidof(IReportExtension), GUID_NULL, 0, CComQIPtr<IUnknown>(m_usageReport));
   CreateComObject<PanelHost>(m_login, std::bind_front(&Client::OnSignedIn, this))->RegisterWith(core);
   ServeDialogs(core, m_site);
+
+  const auto qrService = CreateComObject<QrService>(m_site);
+  core.RegisterService<ISSOQRService>(qrService);
+  m_login.SetTicketCheck(std::bind_front(&QrService::RedeemTicket, qrService.Get()));
 }
 
 Client::~Client() {

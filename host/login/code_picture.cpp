@@ -6,6 +6,8 @@
 
 #include <array>
 
+#include "host/core/bitmap_file.h"
+
 namespace host {
 namespace {
 
@@ -56,18 +58,6 @@ void Write(HDC paper, std::wstring_view code) {
   SelectObject(paper, previous);
 }
 
-CZvBuffer EncodeBitmap(const TextureLock& pixels) {
-  constexpr DWORD kHeadersSize = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
-  const size_t rowSize = pixels.width * sizeof(uint32_t);
-  const DWORD fileSize = kHeadersSize + rowSize * pixels.height;
-
-  CZvBuffer file;
-  file.Append(BytesOf(BITMAPFILEHEADER{.bfType = MAKEWORD('B', 'M'), .bfSize = fileSize, .bfOffBits = kHeadersSize}));
-  file.Append(BytesOf(BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), pixels.width, pixels.height, 1, 32, BI_RGB}));
-  for (int y = pixels.height - 1; y >= 0; --y) file.Append(AsBytes(pixels.Row(y), rowSize));
-  return file;
-}
-
 }  // namespace
 
 CZvStringW MakeVerificationCode() {
@@ -83,8 +73,7 @@ CZvBuffer DrawCodePicture(std::wstring_view code) {
   Scribble(GetCanvasDC(canvas.get()));
   Write(GetCanvasDC(canvas.get()), code);
   GdiFlush();
-  const UniqueTexture texture(GetTexture(canvas.get()));
-  return EncodeBitmap(TextureLock(texture.get()));
+  return EncodeBitmap(canvas.get());
 }
 
 }  // namespace host

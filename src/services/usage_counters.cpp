@@ -2,10 +2,10 @@
 
 #include <sharekit/convert.h>
 
-void ReportById(std::wstring_view id) {
+void ReportById(std::wstring_view id, DWORD amount) {
   const DWORD counter = Util::Convert::StringToDWord(id).value_or(0);
   if (counter == 0) return;
-  if (const auto reporter = GetReportService()) reporter->IncrementCount(counter);
+  if (const auto reporter = GetReportService()) reporter->AddCount(counter, amount);
 }
 
 void ReportStateByte(int index, BYTE value) {

@@ -8,6 +8,6 @@
 inline CComPtr<IIPCReporter> GetReportService() { return QueryPlatformService<IIPCReporter>(); }
 
 // The id is a counter's number as text, such as "0x8002858".
-void ReportById(std::wstring_view id);
+void ReportById(std::wstring_view id, DWORD amount = 1);
 void ReportStateByte(int index, BYTE value);
 void SaveReportCounters(const CZvStringW& account);

@@ -78,6 +78,10 @@ LRESULT IPCHandler::SendMessageTo(DWORD slot, UINT message, WPARAM wParam, LPARA
   return IsWindow(window) ? SendMessageW(window, message, wParam, lParam) : 0;
 }
 
+void IPCHandler::PostMessageTo(DWORD slot, UINT message) {
+  if (const HWND window = GetHwnd(slot)) PostMessageW(window, message, 0, 0);
+}
+
 bool IPCHandler::SetShareInfo(std::wstring_view key, IZvData* bag) {
   const SharedBags shared;
   if (!shared) return false;

@@ -31,6 +31,8 @@ FWBASE_API DWORD GetThreadId(DWORD slot);
 
 // Waits for the answer, and meanwhile serves sent messages but no posted ones. 0 when the slot has no window.
 FWBASE_API LRESULT SendMessageTo(DWORD slot, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+// Does nothing when the slot has no window.
+FWBASE_API void PostMessageTo(DWORD slot, UINT message);
 
 // Publishes a copy, which outlives this process; null withdraws it.
 FWBASE_API bool SetShareInfo(std::wstring_view key, IZvData* bag);

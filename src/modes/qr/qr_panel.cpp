@@ -1,0 +1,281 @@
+#include "modes/qr/qr_panel.h"
+
+#include <signdeck/ipc.h>
+
+#include <algorithm>
+
+#include "dialogs/simple_exception_frame.h"
+#include "framework/signed_url.h"
+#include "services/report_ids.h"
+#include "services/resources.h"
+#include "services/usage_counters.h"
+
+namespace {
+
+constexpr wchar_t kLayout[] = L"platformxtml:Signdeck2\\QRSigndeck.xml|QRSigndeck";
+
+// Stands in the account list where a password's digest would; the login process puts its ticket in that place.
+constexpr char QRLoginMarker[] = "QRCODELOGINMARK";
+static_assert(sizeof QRLoginMarker == 16);
+
+constexpr ZvClock::duration kLoadingPeriod = 120ms;
+constexpr int kLoadingFrames = 8;
+
+constexpr PixColor kTipColor = 0xFF000000;
+constexpr SIZE kLongTipSize = {325, 34};
+constexpr LONG kMinTipHeight = 20;
+constexpr LONG kMaxTipHeight = 35;
+constexpr LONG kTipIconIndent = 21;
+
+CZvStringW PicturePath(std::wstring_view name) { return GetResPath().append(L"QRLogin\\").append(name); }
+
+void ShowPicture(IWkImageCtrl* control, const CZvBuffer& encoded) {
+  CallIfPresent(control, &IWkImageCtrl::SetImageBuffer, encoded.GetBuffer());
+}
+
+void OpenLink(std::wstring_view address) {
+  OpenSignedUrl(address, /*uin=*/0);
+  ReportById(ReportId8002fb6);
+}
+
+}  // namespace
+
+STDMETHODIMP CQRSigndeck::OnCreate(IWkElement* parent, IZvData*) {
+  CreateFromXml(kLayout, parent);
+  BindControls();
+  BindEvents();
+  m_controls.ownerBanner = FindChildControl(parent, L"BannerPanel");
+  return S_OK;
+}
+
+void CQRSigndeck::BindControls() {
+  m_controls.titleLogo = FindChildControl<IWkImageCtrl>(this, L"TitleLogo");
+  m_controls.title = FindChildControl<IWkTextLabel>(this, L"TitleContent");
+  m_controls.tip = FindChildControl<IWkRichText>(this, L"TipContent");
+  m_controls.tipFrame = FindChildControl(this, L"TipFrame");
+  m_controls.tipLogo = FindChildControl<IWkImageCtrl>(this, L"TipLogo");
+  m_controls.codeBackground = FindChildControl(this, L"PicBackground");
+  m_controls.loading = FindChildControl<IWkImageCtrl>(this, L"Loading");
+  m_controls.code = FindChildControl<IWkImageCtrl>(this, L"QRCode");
+  m_controls.codeLogo = FindChildControl<IWkImageCtrl>(this, L"QRCodeLogo");
+  m_controls.guide = FindChildControl<IWkImageCtrl>(this, L"QRGuidPic");
+  m_controls.cancel = FindChildControl(this, L"CancelBtn");
+}
+
+void CQRSigndeck::BindEvents() {
+  m_events.Bind(m_controls.cancel, WkEvent::kClick, &CQRSigndeck::OnCancelButton);
+  m_events.Bind(m_controls.tip, WkEvent::kLinkClick, &CQRSigndeck::OnLinkClick);
+}
+
+STDMETHODIMP CQRSigndeck::OnDestroy() {
+  m_inAttempt = false;
+  m_timers.EraseAll();
+  m_events.UnbindAll();
+  m_controls = {};
+  return FrameWrapper::OnDestroy();
+}
+
+STDMETHODIMP CQRSigndeck::OnFrameMessage(IWkElement* sender, tagBaseArg* message, BOOL* handled, LRESULT* result) {
+  const bool onCode = sender && (sender == m_controls.code || sender == m_controls.codeLogo);
+  if (onCode && message->id == WkMessage::MouseUp) RequestQRCode();
+  return FrameWrapper::OnFrameMessage(sender, message, handled, result);
+}
+
+STDMETHODIMP CQRSigndeck::GetAccountList(MultiLoginAccountList& list) {
+  list = m_accountList;
+  return S_OK;
+}
+
+STDMETHODIMP CQRSigndeck::IsWaiting(BOOL* waiting) { return ReturnValue(waiting, m_bLoading, E_INVALIDARG); }
+
+STDMETHODIMP CQRSigndeck::Reset(BOOL begin) {
+  SetHidden(!begin);
+  CallIfPresent(m_controls.ownerBanner, &IWkWin::SetAlpha, 0);
+  if (!begin) return S_OK;
+
+  m_inAttempt = true;
+  m_bCodeShown = false;
+  SetTip(TipIcon::None, LoadPlatformString(L"QRLogin_Normal"));
+  StartLoading();
+  IPCHandler::PostMessageTo(IpcWnd_LoginProcess, LoginIpc_QRStart);
+  m_accountList = {};
+  ReportById(ReportId8002fb0);
+  m_attemptStart = ZvClock::now();
+  return S_OK;
+}
+
+void CQRSigndeck::RequestQRCode() {
+  if (std::exchange(m_bRefreshPending, true)) return;
+  ShowControl(m_controls.code);
+  ShowControl(m_controls.codeLogo, m_bCodeShown);
+  CallIfPresent(m_controls.code, &IWkWin::SetCursor, L"arrow");
+  StartLoading();
+  IPCHandler::PostMessageTo(IpcWnd_LoginProcess, LoginIpc_QRStart);
+  ReportById(ReportId8002fb4);
+}
+
+void CQRSigndeck::CancelQRLogin() {
+  IPCHandler::PostMessageTo(IpcWnd_LoginProcess, LoginIpc_QRCancel);
+  WriteIfMultiLogin(false);
+  LeaveAttempt();
+  RaiseEvent(QRPanelEvents::kCancelled, nullptr);
+  CountAttemptTime();
+}
+
+void CQRSigndeck::LeaveAttempt() {
+  m_inAttempt = m_bCodeShown = m_bRefreshPending = false;
+  StopLoading();
+  HideControl(m_controls.code);
+  HideControl(m_controls.codeLogo);
+  SetHidden(TRUE);
+  CallIfPresent(m_controls.ownerBanner, &IWkWin::SetAlpha, 255);
+}
+
+void CQRSigndeck::CountAttemptTime() const {
+  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(ZvClock::now() - m_attemptStart);
+  ReportById(ReportId8002fb8, static_cast<DWORD>(seconds.count()));
+}
+
+STDMETHODIMP CQRSigndeck::OnSSOQREvent(QRLoginEventId id, IZvData* data) {
+  if (!m_inAttempt) return S_OK;
+  const DataBag event(data);
+  switch (id) {
+    case QRLoginEventId::NewCode: OnNewCode(event); break;
+    case QRLoginEventId::TitleLogo: ShowPicture(m_controls.titleLogo, event.Get(SSOQREventData::kTitleLogo)); break;
+    case QRLoginEventId::GuidePicture: OnGuidePicture(event); break;
+    case QRLoginEventId::ScanState: OnScanState(event); break;
+    case QRLoginEventId::Failed: OnFailure(event); break;
+    case QRLoginEventId::Succeeded: OnSuccess(event); break;
+    case QRLoginEventId::StartFailed: ShowFailurePicture(L"QRLogin_SSOFailed"); break;
+  }
+  return S_OK;
+}
+
+void CQRSigndeck::OnNewCode(const DataBag& event) {
+  StopLoading();
+  SetTip(TipIcon::None, event.Get(SSOQREventData::kUserInputText));
+  SetControlText(m_controls.title, event.Get(SSOQREventData::kTitleText));
+  ShowControl(m_controls.code);
+  ShowControl(m_controls.codeLogo);
+  ShowPicture(m_controls.code, event.Get(SSOQREventData::kPicture));
+  SetCodeCursor(L"arrow");
+  m_bCodeShown = true;
+  m_bRefreshPending = false;
+}
+
+// The guide is taken and counted, but no step of the login brings it on show.
+void CQRSigndeck::OnGuidePicture(const DataBag& event) {
+  ShowPicture(m_controls.guide, event.Get(SSOQREventData::kGuidePicture));
+  CallIfPresent(m_controls.guide, &IWkWin::SetCursor,
+                event.Get(SSOQREventData::kGuideUrl).empty() ? L"arrow" : L"hand");
+  ReportById(ReportId8002fb7);
+}
+
+void CQRSigndeck::OnScanState(const DataBag& event) {
+  if (event.Get(SSOQREventData::kScanState) != QRScanState::Scanned) return;
+  SetTip(TipIcon::Success, event.Get(SSOQREventData::kScanText));
+  ReportById(ReportId8002fb1);
+}
+
+void CQRSigndeck::OnFailure(const DataBag& event) {
+  if (m_bCodeShown) {
+    StopLoading();
+    SetTip(TipIcon::Error, event.Get(SSOQREventData::kFailMessage) + LoadPlatformString(L"QR_LinkString"));
+  } else {
+    ShowFailurePicture(L"QRLogin_Failed");
+  }
+  SetCodeCursor(L"hand");
+  ReportById(m_bCodeShown ? ReportId8002fb2 : ReportId8002fb3);
+  m_bRefreshPending = false;
+}
+
+void CQRSigndeck::OnSuccess(const DataBag& event) {
+  CZvStringW account = event.Get(SSOQREventData::kAccount);
+  if (const DWORD uin = event.Get(SSOQREventData::kUin); account.empty() && uin != 0) account = Format(L"%u", uin);
+  if (account.empty()) {
+    m_bCodeShown = false;  // The code is spent.
+    return OnFailure(event);
+  }
+
+  m_accountList.entries.push_back({.account = account,
+                                   .password = CZvBuffer(BytesOf(QRLoginMarker)),
+                                   .status = event.Get(SSOQREventData::kOnlineStatus)});
+  RaiseEvent(QRPanelEvents::kSucceeded, DataBag::Create().Set(QRPanelEvents::kAccountName, account));
+  IPCHandler::PostMessageTo(IpcWnd_Host, LoginIpc_QRSuccess);
+  LeaveAttempt();
+  CountAttemptTime();
+}
+
+void CQRSigndeck::OnCancelButton() {
+  CancelQRLogin();
+  ReportById(ReportId8002fb5);
+}
+
+void CQRSigndeck::OnLinkClick(const DataBag& link) {
+  const CZvStringW label = link.Get(WkKey::kLabel);
+  if (const auto address = m_links.FindUrl(label)) {
+    *address == L"OnQRRefresh" ? RequestQRCode() : OpenLink(*address);
+  } else if (label == L"Link_OpenIM_Web_Site") {
+    OpenLink(LoadPlatformString(L"OpenIM_Web_Site_URL"));
+  }
+}
+
+void CQRSigndeck::OnTimer(Timer) {
+  CallIfPresent(m_controls.loading, &IWkImageCtrl::SetImageFile,
+                PicturePath(Format(L"%d.png", m_nLoadingFrame)).c_str());
+  m_nLoadingFrame = m_nLoadingFrame % kLoadingFrames + 1;
+}
+
+void CQRSigndeck::StartLoading() {
+  m_bLoading = true;
+  ShowControl(m_controls.loading);
+  if (!m_bRefreshPending) HideControl(m_controls.codeBackground);
+  m_timers.SetInterval(Timer::Loading, kLoadingPeriod);
+}
+
+void CQRSigndeck::StopLoading() {
+  HideControl(m_controls.loading);
+  ShowControl(m_controls.codeBackground);
+  m_timers.Erase(Timer::Loading);
+  m_bLoading = false;
+}
+
+void CQRSigndeck::ShowFailurePicture(LPCWSTR tipKey) {
+  StopLoading();
+  SetTip(TipIcon::Error, LoadPlatformString(tipKey));
+  ShowControl(m_controls.code);
+  HideControl(m_controls.codeLogo);
+  CallIfPresent(m_controls.code, &IWkImageCtrl::SetImageFile, PicturePath(L"qr_failed.jpg").c_str());
+}
+
+void CQRSigndeck::SetCodeCursor(LPCWSTR cursor) {
+  CallIfPresent(m_controls.code, &IWkWin::SetCursor, cursor);
+  CallIfPresent(m_controls.codeLogo, &IWkWin::SetCursor, cursor);
+}
+
+void CQRSigndeck::SetTip(TipIcon icon, const CZvStringW& text) {
+  const bool withIcon = icon != TipIcon::None;
+  const CZvStringW iconPath = PicturePath(icon == TipIcon::Success ? L"success_icon.png" : L"error_icon.png");
+  CallIfPresent(m_controls.tipLogo, &IWkImageCtrl::SetImageFile, withIcon ? iconPath.c_str() : L"");
+
+  if (!m_controls.tip) return;
+  m_controls.tip->SetTextColor(kTipColor);
+  m_links.BuildLinkMarkup(m_controls.tip, FoldErrorCodeLine(text));
+  LayoutTip(withIcon);
+}
+
+void CQRSigndeck::LayoutTip(bool withIcon) {
+  IWkRichText* tip = m_controls.tip;
+  SIZE text{};
+  tip->MeasureText(ReadValue(tip, &IWkWin::GetSize).cx, &text);
+  if (text.cx >= kLongTipSize.cx) {
+    text = kLongTipSize;
+    tip->SetSize(text.cx, text.cy);
+  }
+
+  const LONG indent = withIcon ? kTipIconIndent : 0;
+  const LONG iconWidth = withIcon ? ReadValue(m_controls.tipLogo, &IWkWin::GetSize).cx : 0;
+  tip->SetMargin({indent, 0, 0, 0});
+  CallIfPresent(m_controls.tipFrame, &IWkWin::SetSize, iconWidth + indent + text.cx,
+                std::clamp(text.cy, kMinTipHeight, kMaxTipHeight));
+}
