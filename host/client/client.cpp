@@ -10,6 +10,8 @@
 #include <signdeck/ipc_reporter.h>
 #include <signdeck/login_logo.h>
 #include <signdeck/proxy_validate_mgr.h>
+#include <signdeck/sentrel_mgr.h>
+#include <signdeck/sentrel_settings.h>
 #include <signdeck/switches.h>
 #include <wk/wk.h>
 
@@ -82,6 +84,9 @@ bool Client::StartSigndeck() {
   m_signdeck.StartService<INewLoginLogo>(CLSID_NewLoginLogo);
   m_signdeck.StartService<IIPCReporter>(CLSID_IPCReporter);
   m_signdeck.StartService<ILoginDataReportMgr>(CLSID_LoginDataReportMgr);
+  m_signdeck.StartService<ISentrelMgr>(CLSID_SentrelMgr);
+  m_signdeck.StartService<ISentrelMgrSettingMgr>(CLSID_SentrelMgrSettingMgr);
+  m_signdeck.StartService<ISafeCheckConfigMgr>(CLSID_SafeCheckConfigMgr);
   m_manager = m_signdeck.StartService<ISigndeckMgr>(CLSID_SigndeckMgr);
   return m_manager || RefuseToStart(L"Signdeck.dll is missing or damaged");
 }

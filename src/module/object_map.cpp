@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+#include "security/safe_check_config_mgr.h"
+#include "security/sentrel_mgr.h"
+#include "security/sentrel_mgr_setting_mgr.h"
 #include "services/ipc_reporter.h"
 #include "services/logo/login_logo.h"
 #include "services/proxy_validate_mgr.h"
@@ -24,6 +27,9 @@ ObjectMapEntry g_objectMap[] = {
     Entry<CNewLoginLogo>(CLSID_NewLoginLogo, L"CNewLoginLogo"),
     Entry<CLoginBannerReport>(CLSID_LoginBannerReport, L"CLoginBannerReport"),
     Entry<CLoginDataReportMgr>(CLSID_LoginDataReportMgr, L"CLoginDataReportMgr"),
+    Entry<CSentrelMgr>(CLSID_SentrelMgr, L"CSentrelMgr"),
+    Entry<CSentrelMgrSettingMgr>(CLSID_SentrelMgrSettingMgr, L"CSentrelMgrSettingMgr"),
+    Entry<CSafeCheckConfigMgr>(CLSID_SafeCheckConfigMgr, L"CSafeCheckConfigMgr"),
 };
 
 }  // namespace
