@@ -41,12 +41,18 @@ POINT SetViewportOrg(PixCanvas* canvas, POINT origin) {
   return canvas ? std::exchange(canvas->viewportOrigin, origin) : POINT{};
 }
 
-RECT SetCanvasClip(PixCanvas* canvas, const RECT& clip) {
-  if (!canvas) return {};
-  const RECT previous = canvas->clip;
+RECT ToCanvasPixels(const PixCanvas* canvas, RECT rect) {
+  if (!canvas) return rect;
+  OffsetRect(&rect, canvas->viewportOrigin.x - canvas->windowOrigin.x, canvas->viewportOrigin.y - canvas->windowOrigin.y);
+  return rect;
+}
+
+RECT GetCanvasClip(const PixCanvas* canvas) { return canvas ? canvas->clip : RECT{}; }
+
+void SetCanvasClip(PixCanvas* canvas, const RECT& clip) {
+  if (!canvas) return;
   const RECT whole{0, 0, canvas->texture->width, canvas->texture->height};
   IntersectRect(&canvas->clip, &clip, &whole);
-  return previous;
 }
 
 void ClearCanvas(PixCanvas* canvas) {
@@ -59,7 +65,7 @@ void ClearCanvas(PixCanvas* canvas) {
 
 void FillSolidRect(PixCanvas* canvas, const RECT& rect, PixColor color) {
   if (!canvas) return;
-  RECT area = canvas->ToPixels(rect);
+  RECT area = ToCanvasPixels(canvas, rect);
   IntersectRect(&area, &area, &canvas->clip);
   const uint32_t source = pix::Premultiply(color);
   for (int y = area.top; y < area.bottom; ++y) {

@@ -73,7 +73,7 @@ UniqueTexture Halve(const PixTexture& source) {
 
 void DrawTexture(PixCanvas* canvas, const RECT& rect, PixTexture* texture, DWORD mode, BYTE alpha) {
   if (!canvas || !texture) return;
-  const RECT target = canvas->ToPixels(rect);
+  const RECT target = ToCanvasPixels(canvas, rect);
   RECT area;
   if (!IntersectRect(&area, &target, &canvas->clip)) return;
 

@@ -25,11 +25,6 @@ struct PixTexture {
 };
 
 struct PixCanvas {
-  RECT ToPixels(RECT rect) const {
-    OffsetRect(&rect, viewportOrigin.x - windowOrigin.x, viewportOrigin.y - windowOrigin.y);
-    return rect;
-  }
-
   UniqueTexture texture;
   RECT clip{};
   POINT windowOrigin{};

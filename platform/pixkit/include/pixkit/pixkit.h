@@ -65,8 +65,10 @@ PIXKIT_API void SetCanvasWindow(PixCanvas* canvas, HWND window);
 // As in GDI, a point is drawn at point - window origin + viewport origin. Both answer the previous origin.
 PIXKIT_API POINT SetWindowOrg(PixCanvas* canvas, POINT origin);
 PIXKIT_API POINT SetViewportOrg(PixCanvas* canvas, POINT origin);
-// Limits drawing to a rectangle in the canvas's own pixels, and answers the previous one.
-PIXKIT_API RECT SetCanvasClip(PixCanvas* canvas, const RECT& clip);
+PIXKIT_API RECT ToCanvasPixels(const PixCanvas* canvas, RECT rect);
+// Drawing is limited to the clip, which is in the canvas's own pixels.
+PIXKIT_API RECT GetCanvasClip(const PixCanvas* canvas);
+PIXKIT_API void SetCanvasClip(PixCanvas* canvas, const RECT& clip);
 
 // Makes every pixel inside the clip transparent.
 PIXKIT_API void ClearCanvas(PixCanvas* canvas);

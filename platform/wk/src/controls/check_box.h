@@ -41,7 +41,7 @@ class RadioButton : public CheckBox {
 
 class RadioGroup : public Control<IWkRadioGroup> {
  public:
-  std::vector<Ref<RadioButton>> Items() const;
+  std::vector<Ref<RadioButton>> Items();
 
   STDMETHODIMP GetSelectedItem(BSTR* name) override;
   STDMETHODIMP SetSelectedItem(LPCWSTR name) override;

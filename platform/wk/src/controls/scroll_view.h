@@ -15,6 +15,7 @@ class ScrollElement : public Element {
 
   bool OnMouseDown(POINT point, bool doubleClick) override;
   void OnMouseMove(POINT point) override;
+  void OnHoverChanged(bool) override { Invalidate(); }
   bool OnMouseWheel(int delta) override;
   bool OnKeyDown(UINT key) override;
 
@@ -23,12 +24,12 @@ class ScrollElement : public Element {
   void OnPaintOverChildren(const Painter& painter) override;
 
  private:
-  int ContentHeight(int width) const;
+  int ContentHeight(int width);
   RECT Thumb() const;
 
   int m_offset = 0;
   int m_overflow = 0;
-  int m_thumbGrip = 0;
+  std::optional<int> m_thumbGrip;
 };
 
 using ScrollView = Control<IWkScrollView, ScrollElement>;

@@ -33,6 +33,8 @@ class TextElement : public Element {
   void OnPaint(const Painter& painter) override;
 
   const RichString& Content() const { return m_content; }
+  // As SetContent, but the caller refreshes.
+  void AdoptContent(RichString content);
 
  private:
   // A stretch of one line that lies in one span, or in none.

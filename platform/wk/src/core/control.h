@@ -35,7 +35,7 @@ class Control : public IDispatchImpl<Interface>, public Behaviour {
   }
   STDMETHODIMP Close() override { return this->Shut() ? S_OK : S_FALSE; }
   STDMETHODIMP OnDestroy() override {
-    this->Shut();
+    this->Shut(/*tellOuter=*/false);
     return S_OK;
   }
   STDMETHODIMP SetOuter(IWkFrame* outer) override { return ReturnValue(&this->m_outer, outer); }

@@ -15,6 +15,7 @@
 
 namespace wk {
 
+class Animation;
 class Window;
 
 enum class WindowKind { None, Main, Popup, Tip };
@@ -67,14 +68,16 @@ class Element : public CComObjectRoot<>,
   // The two halves of Open, for adding children in between.
   bool Attach(Element* parent);
   void FinishOpening();
-  bool Shut();
+  bool Shut() { return Shut(/*tellOuter=*/true); }
   void ShutChildren();
-  bool IsOpen() const { return m_life == Life::Open; }
+  bool IsOpen() const { return m_life == Life::Opening || m_life == Life::Open; }
   const std::wstring& Name() const { return m_name; }
   Element* Parent() const { return m_parent; }
   const std::vector<Element*>& Children() const { return m_children; }
   // The children that share its window, bottom first.
   std::vector<Element*> ChildrenInPaintOrder() const;
+  // It and everything under it in the same window, in that order.
+  std::vector<Element*> Subtree();
   Element* Find(std::wstring_view name) const;
   bool IsInside(const Element& ancestor) const;
   // Null unless it is open.
@@ -85,6 +88,7 @@ class Element : public CComObjectRoot<>,
   Element* Container() const { return IsTopLevel() ? nullptr : m_parent; }
 
   // Geometry.
+  const Placement& GetPlacement() const { return m_placement; }
   const RECT& Bounds() const { return m_bounds; }
   RECT LocalRect() const { return MakeRect({}, SizeOf(m_bounds)); }
   RECT WindowRect() const;
@@ -139,7 +143,8 @@ class Element : public CComObjectRoot<>,
   virtual bool OnMouseDown(POINT, bool /*doubleClick*/) { return false; }
   virtual void OnMouseMove(POINT) {}
   virtual void OnMouseUp(POINT, bool /*inside*/) {}
-  virtual void OnHoverChanged(bool /*hovered*/) { Invalidate(); }
+  // Repaints when the look has a hover state.
+  virtual void OnHoverChanged(bool hovered);
   virtual void OnContextMenu(POINT /*screenPoint*/) {}
   // These two climb until one answers true. Tab, Enter and Escape have their usual effect only when none does.
   virtual bool OnMouseWheel(int /*delta*/) { return false; }
@@ -184,6 +189,8 @@ class Element : public CComObjectRoot<>,
   bool m_focusable = false;
   // Whether it takes the pointer; unset, that follows from having a background or a sink.
   std::optional<bool> m_solid;
+  // The pointer treats its children as parts of it.
+  bool m_indivisible = false;
   // Of its window, when it is top-level.
   bool m_dismissable = false;
   std::wstring m_tooltip;
@@ -191,9 +198,10 @@ class Element : public CComObjectRoot<>,
  private:
   template <class Interface, class Behaviour>
   friend class Control;
+  friend class Animation;
   friend class Window;
 
-  enum class Life { Closed, Open, Closing };
+  enum class Life { Closed, Opening, Open, Closing };
 
   struct Listener {
     UINT eventId;
@@ -202,6 +210,7 @@ class Element : public CComObjectRoot<>,
     bool operator==(const Listener&) const = default;
   };
 
+  bool Shut(bool tellOuter);
   void Detach();
   void Arrange(const RECT& bounds);
   void ArrangeChildren();

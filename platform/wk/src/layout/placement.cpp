@@ -21,7 +21,7 @@ Align Combine(Align a, Align b) { return a == b ? a : Align::Stretch; }
 
 std::optional<Anchor> ParseAnchor(std::wstring_view text) {
   std::optional<Anchor> combined;
-  for (const std::wstring_view word : SplitList(text)) {
+  for (const std::wstring& word : SplitList(text)) {
     const std::optional<Anchor> anchor = ParseName(word, kAnchors);
     if (!anchor) return std::nullopt;
     combined = combined ? Anchor{Combine(combined->x, anchor->x), Combine(combined->y, anchor->y)} : anchor;

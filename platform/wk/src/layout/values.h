@@ -11,7 +11,7 @@
 namespace wk {
 
 // The comma-separated words, without the blanks around them.
-std::vector<std::wstring_view> SplitList(std::wstring_view text);
+std::vector<std::wstring> SplitList(std::wstring_view text);
 
 // No coordinate in a layout is larger than this, which keeps sums of them far from overflow.
 inline constexpr int kMaxNumber = 32767;

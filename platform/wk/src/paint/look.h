@@ -33,6 +33,8 @@ struct ByState {
     return normal;
   }
 
+  bool HasHover() const { return exceptions.back().has_value(); }
+
   bool Set(std::wstring_view suffix, std::optional<T> value) {
     if (!value) return false;
     for (size_t i = 0; i < exceptions.size(); ++i) {
@@ -53,6 +55,9 @@ struct Look {
   void PaintBackground(const Painter& painter, const RECT& rect, const State& state) const;
   void PaintImage(const Painter& painter, const RECT& rect, const State& state) const;
   void PaintBorder(const Painter& painter, const RECT& rect, const State& state) const;
+  bool ReactsToHover() const {
+    return background.HasHover() || border.HasHover() || image.HasHover() || tint.HasHover() || color.HasHover();
+  }
   const Font& TextFont() const { return Font::Get(font); }
 
   ByState<PixColor> background;

@@ -51,6 +51,8 @@ RECT BoundsOf(std::span<const PointF> points, float reach) {
   return bounds;
 }
 
+}  // namespace
+
 RECT FitPicture(SIZE picture, const RECT& rect, WkDrawMode mode) {
   if (mode == WkDrawMode::Stretch) return rect;
   SIZE size = picture;
@@ -61,8 +63,6 @@ RECT FitPicture(SIZE picture, const RECT& rect, WkDrawMode mode) {
   }
   return MakeRect(CornerOf(rect) + POINT{(Width(rect) - size.cx) / 2, (Height(rect) - size.cy) / 2}, size);
 }
-
-}  // namespace
 
 Painter::Painter(PixCanvas* canvas, POINT origin, const RECT& clip)
     : m_canvas(canvas),

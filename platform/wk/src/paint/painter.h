@@ -16,6 +16,9 @@ struct PointF {
   float y;
 };
 
+// Where a picture of this size goes; it may reach beyond `rect`.
+RECT FitPicture(SIZE picture, const RECT& rect, WkDrawMode mode);
+
 // A small value that must not outlive its canvas.
 class Painter {
  public:

@@ -52,6 +52,15 @@ Column TraceColumn(const Projection& projection, SIZE size, int screenX) {
 
 }  // namespace
 
+Transform TransformOf(IWkRenderObject* renderObject) {
+  Transform transform;
+  if (!renderObject) return transform;
+  renderObject->GetRotation(&transform.degrees);
+  renderObject->GetScaleX(&transform.scaleX);
+  renderObject->GetScaleY(&transform.scaleY);
+  return transform;
+}
+
 std::array<POINT, 4> Outline(const Transform& transform, SIZE size) {
   const Projection projection(transform, size);
   const auto corner = [&](float sideX, float sideY) {
@@ -62,7 +71,7 @@ std::array<POINT, 4> Outline(const Transform& transform, SIZE size) {
   return {corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1)};
 }
 
-void DrawTransformed(const Painter& painter, PixTexture* card, SIZE size, const Transform& transform) {
+void DrawTransformed(const Painter& painter, PixTexture* card, SIZE size, const Transform& transform, BYTE alpha) {
   // Keeps the fixed-point numbers in range.
   constexpr int kMaxHeight = 1500;
   const TextureLock source(card);
@@ -92,7 +101,7 @@ void DrawTransformed(const Painter& painter, PixTexture* card, SIZE size, const 
       row[x] = pix::Mix(sample(upper), sample(upper + 1), (cardY >> 8) & 0xFF);
     }
   }
-  turned.BlendInto(painter, 255);
+  turned.BlendInto(painter, alpha);
 }
 
 }  // namespace wk

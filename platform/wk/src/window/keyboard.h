@@ -5,12 +5,15 @@
 
 namespace wk {
 
+// How far outside an element its focus ring reaches.
+inline constexpr int kRingReach = 3;
+
 class Keyboard {
  public:
   explicit Keyboard(Window& window) : m_window(window) {}
 
   // An element stays the focus while it is hidden or disabled, but gets no keys then.
-  Element* Focus() const { return m_focus; }
+  Element* Focus() const { return m_history.empty() ? nullptr : m_history.back(); }
   // The element that gets the keys now, if any.
   Element* Holder() const { return m_holder; }
   // Also asks Windows for the keyboard, when the window is visible.
@@ -20,6 +23,7 @@ class Keyboard {
 
   // The ring shows once the keyboard has been used to move about, and goes with the next click.
   void ShowRing(bool show);
+  bool RingShown() const { return m_ringShown; }
   void PaintRing(const Painter& painter) const;
 
   std::optional<LRESULT> OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -28,10 +32,14 @@ class Keyboard {
 
  private:
   void OnKeyDown(UINT key);
+  void OnUnusedKey(UINT key);
 
   Window& m_window;
-  Element* m_focus = nullptr;
+  // Those that have had the focus, the present one last, so that it goes back when a dialog closes.
+  std::vector<Element*> m_history;
   Element* m_holder = nullptr;
+  bool m_windowHasKeyboard = false;
+  FocusCause m_activationCause = FocusCause::Window;
   bool m_ringShown = false;
 };
 

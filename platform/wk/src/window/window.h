@@ -4,7 +4,6 @@
 #include <sharekit/handle.h>
 
 #include <memory>
-#include <span>
 
 #include "core/element.h"
 #include "window/keyboard.h"
@@ -19,6 +18,9 @@ class Window : public std::enable_shared_from_this<Window> {
 
   // Closes the windows that are marked `dismiss`.
   static void DismissAll();
+
+  // Closes those of them that this window owns, except the ones that were opened by `clicked` or what is around it.
+  void DismissOwned(const Element* clicked = nullptr);
 
   // The window starts hidden.
   bool Create(HWND owner);
@@ -35,6 +37,7 @@ class Window : public std::enable_shared_from_this<Window> {
   // Cuts the window to a region, in place of the rounded corners of its root.
   void SetShape(UniqueGdiObject<HRGN> shape);
   bool TakesFocus() const { return m_root && m_root->m_windowKind != WindowKind::Tip; }
+  bool IsDraggable() const { return m_root && m_root->m_windowKind == WindowKind::Main; }
   // Visible, not minimised, and not being turned by a render object.
   bool IsAtRest() const;
   // The topmost modal element that is shown, or else the root.
@@ -55,9 +58,9 @@ class Window : public std::enable_shared_from_this<Window> {
   static LRESULT CALLBACK Procedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
   std::optional<LRESULT> OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
   void OnPlaced(const WINDOWPOS& placed);
-  // Closes the dismissable windows that this one owns.
-  void DismissOwned();
+  void OnKeyboardLost(HWND successor);
   void Paint();
+  UniqueGdiObject<HRGN> WantedShape() const;
   void UpdateShape();
   void UpdateOpacity();
 
@@ -72,7 +75,9 @@ class Window : public std::enable_shared_from_this<Window> {
   BYTE m_opacity = 255;
   bool m_flipMode = false;
   bool m_busy = false;
+  bool m_destroying = false;
   bool m_announcingPresence = false;
+  bool m_presenceStale = false;
 };
 
 // Moves a rectangle of the screen as little as it takes to lie in the work area of its monitor.

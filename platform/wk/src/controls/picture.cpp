@@ -1,0 +1,29 @@
+#include "controls/picture.h"
+
+#include "layout/theme.h"
+#include "objects/image.h"
+
+namespace wk {
+
+template <class Load>
+HRESULT Picture::Replace(bool wanted, Load load) {
+  const auto image = CreateComObject<Image>();
+  const HRESULT result = wanted ? load(*image) : S_OK;
+  SetBkImage(wanted && SUCCEEDED(result) ? image.Get() : nullptr);
+  return result;
+}
+
+STDMETHODIMP Picture::SetImageFile(LPCWSTR path) {
+  return Replace(!AsView(path).empty(), [&](Image& image) { return image.LoadFile(path); });
+}
+
+STDMETHODIMP Picture::SetImageBuffer(IZvBuffer* encoded) {
+  return Replace(!AsBytes(encoded).empty(), [&](Image& image) { return image.LoadBuffer(encoded); });
+}
+
+STDMETHODIMP Picture::SetImageId(LPCWSTR id) {
+  const std::wstring path = theme::FindPicture(AsView(id)).value_or(L"");
+  return Replace(!AsView(id).empty(), [&](Image& image) { return image.LoadFile(path.c_str()); });
+}
+
+}  // namespace wk
