@@ -8,6 +8,9 @@
 #include "controls/scroll_view.h"
 #include "controls/text.h"
 #include "layout/values.h"
+#include "login/account_box.h"
+#include "login/option_control.h"
+#include "login/password_proxy.h"
 #include "objects/animation.h"
 #include "objects/image.h"
 #include "objects/settings.h"
@@ -36,6 +39,12 @@ constexpr Named<ElementMaker> kTags[] = {
     {L"Image", Make<Picture>},
     {L"ScrollView", Make<ScrollView>},
     {L"Flash", Make<Flash>},
+    {L"ComboBox", Make<AccountBox>},
+    {L"SafeEdit", Make<SafeEdit>},
+    {L"PwdCtrl", Make<PasswordControl>},
+    {L"PwdProxy", Make<PasswordProxy>},
+    {L"OptionCtrl", Make<OptionControl>},
+    {L"StatusButton", Make<StatusButton>},
 };
 
 struct Class {
@@ -48,6 +57,7 @@ const Class kClasses[] = {
     {__uuidof(IWkWin), CreateComInstance<Frame>},
     {__uuidof(IWkMainFrame), CreateComInstance<MainFrame>},
     {__uuidof(IWkButton), CreateComInstance<Button>},
+    {__uuidof(IWkAccountItem), CreateComInstance<AccountItem>},
     {__uuidof(IWkImage), CreateComInstance<Image>},
     {__uuidof(IWkFont), CreateComInstance<FontObject>},
     {__uuidof(IWkLinkItem), CreateComInstance<LinkItem>},

@@ -102,7 +102,10 @@ std::optional<LRESULT> Keyboard::OnMessage(UINT message, WPARAM wParam, LPARAM) 
 void Keyboard::OnKeyDown(UINT key) {
   m_window.GetPointer().HideTooltip();
   const Ref<Element> target = m_holder ? m_holder : m_window.InputScope();
+  const bool hadKeyboard = m_windowHasKeyboard;
   if (!target || target->Send({.id = WkMessage::KeyDown, .shift = IsKeyDown(VK_SHIFT), .code = key})) return;
+  // A listener that sent the keyboard to another window has used the key up; a Tab would fetch it back.
+  if (hadKeyboard && !m_windowHasKeyboard) return;
 
   for (Ref<Element> element = target; element; element = element->Container()) {
     if (!element->IsOpen() || element->OnKeyDown(key)) return;

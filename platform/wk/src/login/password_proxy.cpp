@@ -1,0 +1,148 @@
+#include "login/password_proxy.h"
+
+#include "login/bubble.h"
+
+namespace wk {
+namespace {
+
+constexpr UINT kSettleCallback = 1;
+
+}  // namespace
+
+void PasswordProxy::OnOpened() {
+  m_edit->ApplyStyle(L"PasswordReplica");
+  PasswordControl::OnOpened();
+  HostWindow()->Root()->AddSink(this);
+}
+
+void PasswordProxy::OnClosing() {
+  if (Element* root = HostWindow() ? HostWindow()->Root() : nullptr) root->RemoveSink(this);
+  m_remote.reset();
+  ZvTimer::EraseAsyncCallback(this, ZvTimer::kAllIds);
+}
+
+STDMETHODIMP PasswordProxy::SetClientWindow(HWND window) {
+  if (!IsOpen() || !IsWindow(window)) return E_INVALIDARG;
+  if (m_remote && m_remote->IsAlive() && m_remote->Window() == window) return S_FALSE;
+
+  m_remote.reset();
+  m_remote = std::make_shared<RemoteEdit>(window, WindowHandle());
+  m_remoteEnabled = true;
+  // Whatever was typed went with the last process.
+  ShowMask(m_maskLength);
+  OnPresenceChanged();
+  return S_OK;
+}
+
+STDMETHODIMP PasswordProxy::SetFocus() {
+  // Entering afresh would select what the user is typing.
+  const bool alreadyThere = HoldsFocus() && m_remote && GetFocus() == m_remote->Window();
+  return alreadyThere ? S_OK : PasswordControl::SetFocus();
+}
+
+STDMETHODIMP PasswordProxy::ShowMask(int length) {
+  m_maskLength = length;
+  if (const auto remote = m_remote) remote->Ask(WkPwdRequest::SetMask, length);
+  return PasswordControl::ShowMask(length);
+}
+
+STDMETHODIMP PasswordProxy::GetFilledFlag(BOOL* filled) {
+  const auto remote = m_remote;
+  return ReturnValue(filled, m_maskLength > 0 || (remote && remote->Ask(WkPwdRequest::HasPassword)));
+}
+
+STDMETHODIMP PasswordProxy::OnFrameNotify(IWkElement*, tagBaseArg* message, BOOL*, LRESULT*) {
+  if (message->id != WkMessage::WindowMessage || !IsOpen()) return S_OK;
+  switch (message->code) {
+    case kWkPwdEditedMessage: OnRemoteEdited(); break;
+    case kWkPwdTabMessage: HostWindow()->GetKeyboard().ShowRing(true); break;
+    case WM_SETFOCUS:
+    case WM_LBUTTONDOWN:
+    case WM_CAPTURECHANGED: SettleSoon(); break;
+  }
+  return S_OK;
+}
+
+STDMETHODIMP PasswordProxy::OnAsyncCallback(UINT) {
+  Settle();
+  return S_OK;
+}
+
+State PasswordProxy::CurrentState() const {
+  const bool inRemote = HoldsFocus() && m_remote && m_remote->IsShown();
+  return {.disabled = !Enabled(), .focused = Focused() || inRemote, .hovered = Hovered()};
+}
+
+void PasswordProxy::OnFocusChanged(bool focused, FocusCause cause) {
+  Invalidate();
+  if (cause == FocusCause::Window) return;
+  // Leaving is put off, since the focus often comes straight back: an empty password is refused that way.
+  if (!focused) return SettleSoon();
+
+  m_selectAllPending = cause != FocusCause::Pointer;
+  Settle();
+  Raise(WkEvent::kPwdFocused);
+}
+
+void PasswordProxy::OnPresenceChanged() {
+  const auto remote = m_remote;
+  if (!remote || !IsOpen()) return;
+
+  if (std::exchange(m_remoteEnabled, Enabled()) != Enabled()) remote->Ask(WkPwdRequest::SetEnabled, Enabled());
+  if (!CanBeTypedIn()) {
+    remote->Leave();
+  } else if (remote->IsShown()) {
+    remote->MoveTo(m_edit->ScreenRect());
+  } else if (Focused()) {
+    SettleSoon();
+  }
+}
+
+void PasswordProxy::Prompt() {
+  if (!m_remote || !m_remote->IsAlive()) return PasswordControl::Prompt();
+  m_promptPending = true;
+  SettleSoon();
+}
+
+// While a mouse button is down the window may be dragged, and a second window would trail behind it.
+bool PasswordProxy::CanBeTypedIn() const {
+  return IsOpen() && Reachable() && HostWindow()->IsAtRest() && GetCapture() != WindowHandle();
+}
+
+void PasswordProxy::Settle() {
+  const Ref<Element> keep(this);
+  Invalidate();
+  if (!HoldsFocus()) {
+    m_promptPending = false;
+    CloseBubbles(*m_edit);
+    m_edit->SetPromptMode(FALSE);
+  }
+
+  const auto remote = m_remote;
+  if (!remote || !remote->IsAlive()) return;
+  if (!HoldsFocus() || !CanBeTypedIn()) return remote->Leave();
+
+  // Only a keyboard that this window has is handed on; it is never taken from another program.
+  if (Focused()) remote->Enter(m_edit->ScreenRect());
+  if (!remote->IsShown()) return;
+  if (std::exchange(m_selectAllPending, false)) remote->Ask(WkPwdRequest::Activate);
+  if (std::exchange(m_promptPending, false)) remote->Ask(WkPwdRequest::Prompt);
+}
+
+// A posted call comes before the next key does.
+void PasswordProxy::SettleSoon() {
+  if (!IsOpen()) return;
+  ZvTimer::EraseAsyncCallback(this, kSettleCallback);
+  ZvTimer::SetAsyncCallback(this, kSettleCallback);
+}
+
+void PasswordProxy::OnRemoteEdited() {
+  const Ref<Element> keep(this);
+  const auto remote = m_remote;
+  if (!remote) return;
+  m_maskLength = 0;
+  m_edit->SetEditValue(remote->Ask(WkPwdRequest::QueryDots));
+  Raise(WkEvent::kPwdEdited);
+}
+
+}  // namespace wk

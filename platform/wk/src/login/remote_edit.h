@@ -1,0 +1,38 @@
+// The window of another process that holds a safe edit, as seen from the window that it lies on.
+#pragma once
+
+#include <wk/pwd_client.h>
+
+namespace wk {
+
+// For its lifetime the other window is owned by `owner`, and the two threads share one input queue. So the focus moves
+// between the windows at once, and a key goes where the focus is when its turn comes, however fast the user types.
+class RemoteEdit {
+ public:
+  RemoteEdit(HWND window, HWND owner);
+  RemoteEdit(const RemoteEdit&) = delete;
+  RemoteEdit& operator=(const RemoteEdit&) = delete;
+  ~RemoteEdit();
+
+  HWND Window() const { return m_window; }
+  bool IsAlive() const { return GetWindowThreadProcessId(m_window, nullptr) == m_thread; }
+  bool IsShown() const { return IsAlive() && IsWindowVisible(m_window); }
+
+  // 0 when the process has gone or hangs.
+  DWORD Ask(WkPwdRequest request, WPARAM argument = 0) const;
+
+  void MoveTo(const RECT& screenRect) const;
+  // Shows the window if need be, and gives it the keyboard.
+  void Enter(const RECT& screenRect) const;
+  // Hides the window. The owner gets the keyboard back if the window had it.
+  void Leave() const;
+
+ private:
+  void ShareInput(bool share) const;
+
+  HWND m_window;
+  HWND m_owner;
+  DWORD m_thread;
+};
+
+}  // namespace wk
