@@ -1,0 +1,142 @@
+// The panel process signs nobody in. It hands account 0 to its spare and each further one to a new process, one after
+// the other, and watches their state bytes. However that ends, it either leaves or passes through EndHandOver.
+
+#include <signdeck/host_services.h>
+
+#include "modes/face/account_store.h"
+#include "panel/main_frame/main_frame.h"
+#include "panel/panel_log.h"
+#include "panel/processes/login_record.h"
+#include "services/config.h"
+#include "services/resources.h"
+
+using namespace Util::MultiLogin;
+
+void CLoginMainFrame::LoginAll() {
+  const auto host = QueryPlatformService<IPanelHostService>();
+  if (!m_handOver || !host) return;
+  host->SetMultiLoginActive(TRUE);
+  if (m_nMode == LoginMode::Multi) SaveMultiLoginAccounts(m_accountList.entries);
+
+  const auto record = MakeLoginRecord(m_accountList.entries);
+  m_handOver->mappingLength = record ? WriteMultiLoginDataToFileMapping(m_strMappingName, *record) : 0;
+  if (m_handOver->mappingLength == 0) {
+    WriteLog(LogLevel::Progress, L"signdek", L"LoginAll !m_nFileMappingLen");
+    return ShowLostProcessFailure();
+  }
+
+  // What an earlier attempt has left must not be taken for the result of this one.
+  IPCHandler::SetShareInfo(kShareLoginFailure, nullptr);
+  for (DWORD index = 0; index < kMaxLoginAccounts; ++index) SetFLoginState(index, LoginState_Running);
+
+  CallIfPresent(QueryConfigService(), &IZvConfigService::SaveAll);
+  m_timers.SetInterval(Timer::Launch, 100ms);
+}
+
+void CLoginMainFrame::LaunchNextLoginProcess() {
+  const size_t count = m_accountList.entries.size();
+  if (m_handOver && m_handOver->index < count) m_handOver->launching ? LaunchAccount() : WatchAccount();
+  // The spare can end the attempt while it is being handed its login.
+  if (m_handOver && m_handOver->index >= count) FinishHandOver();
+}
+
+void CLoginMainFrame::LaunchAccount() {
+  HandOver& attempt = *m_handOver;
+  const LoginAccount& entry = m_accountList.entries[attempt.index];
+  if (!entry.enabled) {
+    ++attempt.index;
+    return;
+  }
+
+  const bool spareIsStarting = m_spare.IsRunning() && !CProcessMgr::IsSpareAlive();
+  if (attempt.index == 0 && spareIsStarting) return;
+
+  SetLoginingAccount(entry.account);
+  SetFLoginState(attempt.index, LoginState_Running);
+  attempt.launching = false;
+  if (attempt.index > 0) {
+    attempt.process = CProcessMgr::Get().CreateByExe(FormatArgumentOfAccount());
+    WriteLog(LogLevel::Detail, kHandOverLog, L"CreateProcess%u", ZvClock::TickCount());
+    return;
+  }
+
+  attempt.process = std::exchange(m_spare, {});
+  IPCHandler::SetShareInfo(kShareCommand, DataBag::Create()
+                                              .Set(LoginCommand::kArgument, FormatArgumentOfAccount())
+                                              .Set(LoginCommand::kMappingLength, attempt.mappingLength));
+  CProcessMgr::Get().ReleaseLock();
+  IPCHandler::SendMessageTo(IpcWnd_LoginProcess, LoginIpc_StartLogin);
+  // Or a stray message could make the next spare start this login again.
+  IPCHandler::SetShareInfo(kShareCommand, nullptr);
+}
+
+CZvStringW CLoginMainFrame::FormatArgumentOfAccount() const {
+  const bool single = m_nMode == LoginMode::Single;
+  return FormatLoginArgument({m_strMappingName, m_handOver->mappingLength, m_handOver->index},
+                             {.single = single,
+                              .autoLogin = single && IsOptionChecked(WkOption::AutoLogin),
+                              .rememberPassword = !single || IsOptionChecked(WkOption::RememberPwd),
+                              .qrCode = m_bQRLogin && m_handOver->index == 0});
+}
+
+void CLoginMainFrame::WatchAccount() {
+  HandOver& attempt = *m_handOver;
+  // In this order, since a process may report and end between the two looks.
+  const bool running = attempt.process.IsRunning();
+  const BYTE state = GetFLoginState(attempt.index);
+  const bool reported = state & LoginState_Reported;
+
+  if (reported || !running) {
+    WriteLog(LogLevel::Detail, kHandOverLog, L"++m_dwIndex m_dwIndex:%u", attempt.index);
+    attempt.processLost |= !reported;
+    attempt.launching = true;
+    ++attempt.index;
+  }
+  WriteLog(LogLevel::Detail, kHandOverLog, L"index:%u state:%u", attempt.index, state);
+}
+
+void CLoginMainFrame::FinishHandOver() {
+  if (m_handOver->processLost) return ShowLostProcessFailure();
+  // The process of an account that has failed shows that itself, as a panel of its own.
+  if (m_nMode == LoginMode::Multi) return Exit(/*hide=*/m_accountList.entries.size() > 1, /*report=*/false);
+
+  const BYTE state = GetFLoginState(m_handOver->index - 1);
+  if (state & LoginState_Succeeded) {
+    OnChildLoginSucceeded();
+    Exit(/*hide=*/true, /*report=*/true);
+  } else if (state & LoginState_Failed) {
+    ShowChildLoginFailure();
+  } else {
+    SetLoginState(LoginViewState::Idle);
+  }
+}
+
+// Part of every return to the form.
+void CLoginMainFrame::EndHandOver() {
+  if (!m_handOver) return;
+  m_handOver.reset();
+  m_timers.Erase(Timer::Launch);
+  m_bQRLogin = false;
+  m_bLoginStarted = false;
+
+  StartSpareProcess();
+  if (m_nMode == LoginMode::QRCode) SwitchLoginMode(LoginMode::Single, /*animate=*/FALSE);
+}
+
+// Face login signs in with the remembered password, which this login has just given up.
+void CLoginMainFrame::OnChildLoginSucceeded() {
+  const auto& remember = m_controls.rememberPwdBox;
+  if (remember && !IsChecked(remember)) RemoveFaceLoginAccount(m_strAccount);
+}
+
+void CLoginMainFrame::ShowChildLoginFailure() {
+  SetLoginState(LoginViewState::Idle);
+  if (const DataBag failure = IPCHandler::GetShareInfo(kShareLoginFailure)) {
+    CFwSigndeckBase::OnLoginResult(failure.Get(LoginFailInfo::kLoginRet), failure);
+  }
+}
+
+void CLoginMainFrame::ShowLostProcessFailure() {
+  SetLoginState(LoginViewState::Idle);
+  ShowPanelMessage(LoadPlatformString(L"Signdeck_LoginProcessLost"));
+}

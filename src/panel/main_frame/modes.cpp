@@ -1,0 +1,98 @@
+// The panels that the window shows, one for each mode. Each is made when it is first needed.
+
+#include <fwbase/multi_login.h>
+
+#include "framework/main_window.h"
+#include "panel/main_frame/main_frame.h"
+#include "panel/single_panel.h"
+#include "services/accounts.h"
+#include "services/command_line.h"
+#include "services/resources.h"
+
+STDMETHODIMP CLoginMainFrame::SwitchLoginMode(LoginMode mode, BOOL) {
+  if (!m_pMainPanel) return E_FAIL;
+
+  if (mode != m_nMode) {
+    DismissMessages();
+    m_nMode = mode;
+    CallIfPresent(m_pLoginButton, &IWkWin::SetAlpha, 255);
+    if (mode == LoginMode::Single) ShowSinglePanel();
+  }
+  if (mode == LoginMode::Single) SetGlobalValue(m_pPwdCtrl);
+  return S_OK;
+}
+
+void CLoginMainFrame::ShowSinglePanel() {
+  EnsureSinglePanel();
+  CallIfPresent(m_controls.switchButton, &IWkWin::SetTooltip, LoadPlatformString(L"Signdeck_SwitchToMultiAccountLogin"));
+  CallIfPresent(m_controls.switchButton, &IWkWin::SetSkinName, L"LoginSingleButton");
+
+  ShowOpaque(m_controls.singlePanel);
+  ShowControl(m_controls.backFlash);
+  EnableControl(m_pLoginButton);
+  if (!HasPreProcessSwitch()) EnsurePasswordControl();
+}
+
+void CLoginMainFrame::EnsureSinglePanel() {
+  auto& panel = m_controls.singlePanel;
+  if (panel) return;
+  panel = CreateComObject<CSingleSigndeck>();
+  CallIfPresent(panel, &IWkElement::OnCreate, m_pMainPanel, nullptr);
+
+  m_pMainFrame = this;
+  m_pOptionCtrl = FindChildControl<IWkOptionCtrl>(panel, L"OptionCtrl");
+  m_controls.passwordParent = FindChildControl(panel, L"pwd_parent");
+  m_accountForm.Attach(FindChildControl<IWkComboBox>(panel, L"Account_Cbx"), FindChildControl(panel, L"AccountImage"),
+                       FindChildControl(panel, L"AccountImageBkg"));
+  DressLinks();
+  if (!Util::MultiLogin::GetIfLoginProcess()) EnsurePasswordControl();
+
+  m_accountForm.Dress();
+  CallIfPresent(m_pOptionCtrl, &IWkOptionCtrl::SetStatus, kStatusOnline);
+  FillAccountBox();
+  BindPanelEvents();
+}
+
+void CLoginMainFrame::DressLinks() {
+  constexpr PixColor kLinkColor = 0xFF005F95;
+  const auto font = Util::Wk::Create<IWkFont>();
+  const auto dress = [&](LPCWSTR name, LPCWSTR descriptionKey) {
+    CallIfPresent(FindChildControl<IWkLinkLabel>(m_controls.singlePanel, name), &IWkLinkLabel::SetLinkStyle,
+                  LoadPlatformString(descriptionKey), kLinkColor, font, L"leftNode", L"arrow");
+  };
+  dress(L"NewAccount", L"Signdeck_NewAccount_MSAA");
+  dress(L"ForgetPwd", L"Signdeck_ForgetPwd_MSAA");
+}
+
+void CLoginMainFrame::EnsurePasswordControl() {
+  if (m_pPwdCtrl || !m_controls.passwordParent) return;
+  m_pPwdCtrl = CreateWkFrameFromLayout<IWkPwdCtrl>(MainFrameLayout(L"Pwd_Ctrl"), m_controls.passwordParent);
+  if (!m_pPwdCtrl) return;
+
+  UpdateWindow(Window());
+  OnIpcPwdClientCreated();
+  CallIfPresent(FindChildControl<IWkSafeEdit>(m_pPwdCtrl, L"PassWord_SafeEdit"), &IWkSafeEdit::SetCueText,
+                LoadPlatformString(L"Signdeck_InputPwdHere"));
+  m_frameBinder.Bind(m_pPwdCtrl, WkEvent::kPwdEdited, [this] { OnPasswordEdited(); });
+  ShowSavedPassword();
+}
+
+void CLoginMainFrame::OnIpcPwdClientCreated() {
+  // What a login process finds in the slot is the edit of its panel's spare.
+  if (Util::MultiLogin::GetIfLoginProcess()) return;
+  if (const HWND window = IPCHandler::GetHwnd(IpcWnd_PwdClient)) {
+    CallIfPresent(CComQIPtr<IWkPwdHost>(m_pPwdCtrl), &IWkPwdHost::SetClientWindow, window);
+  }
+}
+
+IWkFrame* CLoginMainFrame::PanelOfMode() const {
+  return m_nMode == LoginMode::Single ? m_controls.singlePanel.Get() : nullptr;
+}
+
+void CLoginMainFrame::RefreshAccountList() {
+  m_accountList = {};
+  m_accountList.entries.push_back({.account = Trim(m_accountForm.Text()),
+                                   .password = m_bufPwd.IsEmpty() ? GetTypedPassword() : m_bufPwd,
+                                   .headImage = nullptr,
+                                   .status = GetChosenStatus()});
+}

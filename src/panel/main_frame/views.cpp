@@ -1,0 +1,134 @@
+// The two faces of the window: the form, and the view that it shows while a login runs.
+
+#include <fwbase/multi_login.h>
+
+#include "dialogs/operate_logo_frame.h"
+#include "panel/background.h"
+#include "panel/main_frame/main_frame.h"
+#include "services/capable_machine.h"
+#include "services/command_line.h"
+#include "services/resources.h"
+
+using Util::MultiLogin::GetIfLoginProcess;
+
+STDMETHODIMP CLoginMainFrame::SetLoginState(LoginViewState state) {
+  const CComPtr<IWkFrame> keepAlive = AsFrame();
+  m_nLoginState = state;
+  CloseControl(std::exchange(m_controls.modalMask, nullptr));
+
+  switch (state) {
+    case LoginViewState::Idle:
+      EndHandOver();
+      ShowIdleView();
+      break;
+    case LoginViewState::Logining:
+      ShowLoginingView(m_bAnimateLoginStart && (!GetIfLoginProcess() || HasSingleLoginSwitch()));
+      break;
+    case LoginViewState::Closing: Close(); break;
+  }
+  return S_OK;
+}
+
+void CLoginMainFrame::ShowIdleView() {
+  SetIdleMode(TRUE);
+  if (m_bFrameCreated && !IsCapableMachine()) CallIfPresent(m_controls.backFlash, &IWkWin::SetAlpha, 255);
+  CallFlashLogon(m_controls.backFlash, /*ended=*/true);
+
+  for (const Timer timer : {Timer::FadeInCancel, Timer::LoginingViewSettled, Timer::LoginingDots}) m_timers.Erase(timer);
+  HideControl(m_controls.loginingFrame);
+  HideControl(m_controls.loginStateFrame);
+  UpdateOperateLogo(/*logining=*/false);
+
+  CallIfPresent(m_controls.assistantFrame, &IWkWin::StopAnimation, m_fades.assistantOut);
+  CallIfPresent(m_controls.assistantFrame, &IWkWin::SetAlphaLayer, FALSE);
+  ShowOpaque(m_controls.assistantFrame);
+  EnableControl(m_controls.settingButton);
+  EnableControl(m_pLoginButton);
+
+  CallIfPresent(PanelOfMode(), &IWkWin::StopAnimation, m_fades.panelOut);
+  ShowOpaque(PanelOfMode());
+  if (m_nMode != LoginMode::Single || !m_controls.singlePanel) return;
+
+  FireEvent(&ILoginStateSink::OnLoginEnd, L"OnLoginEnd");
+  if (HasSingleLoginSwitch() || HasPreProcessSwitch()) return;
+
+  EnsurePasswordControl();
+  m_timers.SetTimeout(Timer::FocusInput, 200ms);
+  if (GetIfLoginProcess()) LoadAccount(g_strLoginAccount.c_str());
+}
+
+void CLoginMainFrame::ShowLoginingView(bool animate) {
+  SetIdleMode(FALSE);
+  if (!IsCapableMachine()) CallIfPresent(m_controls.backFlash, &IWkWin::SetAlpha, 0);
+  EnableControl(m_controls.settingButton, false);
+  CallFlashLogon(m_controls.backFlash, /*ended=*/false);
+
+  if (m_nMode == LoginMode::Single && m_accountForm.HeadImage()) {
+    CallIfPresent(FindChildControl(m_controls.loginStateFrame, L"loginStateHead"), &IWkWin::SetBkImage,
+                  m_accountForm.HeadImage());
+  }
+  ShowControl(m_controls.loginStateFrame);
+  ShowControl(m_controls.loginingFrame);
+  ShowControl(m_controls.cancelButton, !animate);
+
+  if (animate) {
+    RestartAnimation(PanelOfMode(), m_fades.panelOut);
+    RestartAnimation(m_controls.assistantFrame, m_fades.assistantOut);
+    CallIfPresent(m_controls.assistantFrame, &IWkWin::SetAlphaLayer, TRUE);
+    m_timers.SetTimeout(Timer::FadeInCancel, 500ms);
+    m_timers.SetTimeout(Timer::LoginingViewSettled, 1200ms);
+  } else {
+    HideControl(PanelOfMode());
+    HideControl(m_controls.assistantFrame);
+    FocusControl(m_controls.cancelButton);
+  }
+
+  FireEvent(&ILoginStateSink::OnLoginStart, L"OnLoginStart");
+  DismissMessages();
+  UpdateOperateLogo(/*logining=*/true);
+  m_bAnimateLoginStart = true;
+}
+
+void CLoginMainFrame::SetLoginingAccount(const CZvStringW& account) {
+  constexpr size_t kLongestShownWhole = 22;
+  constexpr size_t kShownOfLonger = 20;
+  const CZvStringW shown = account.size() > kLongestShownWhole ? account.substr(0, kShownOfLonger) + L"..." : account;
+  m_strLoginingText = Format(L"%s%s%s%s", LoadPlatformString(L"Login_beLogining"),
+                             LoadPlatformString(L"LoginMainFrame_Sign1"), shown,
+                             LoadPlatformString(L"LoginMainFrame_Sign2"));
+  RefreshLoginingText();
+}
+
+void CLoginMainFrame::RefreshLoginingText() {
+  constexpr size_t kMostDots = 3;
+  constexpr PixColor kColor = 0xFF088BD6;
+  SetControlText(m_controls.loginState, m_strLoginingText + CZvStringW(m_nLoginingDots, L'.'));
+  CallIfPresent(m_controls.loginState, &IWkTextLabel::SetTextColor, kColor);
+  m_nLoginingDots = m_nLoginingDots % kMostDots + 1;
+}
+
+void CLoginMainFrame::UpdateOperateLogo(bool logining) {
+  auto& logo = m_controls.operateLogo;
+  if (!logining) {
+    CallIfPresent(m_controls.staticBack, &IWkWin::StopAnimation, m_fades.backgroundHold);
+    CallIfPresent(logo, &IWkWin::StopAnimation, m_fades.logoIn);
+    ShowOpaque(m_controls.staticBack);
+    HideControl(logo);
+    return;
+  }
+
+  if (!logo) logo = CreateOperateLogoFrame();
+  if (!m_pMainPanel || !ReadValue(logo, &IOperateLogoFrame::HasContent)) return;
+  if (!GetParentFrame(logo)) logo->OnCreate(m_pMainPanel, nullptr);
+
+  logo->SetAlpha(0);
+  ShowControl(logo);
+  RestartAnimation(m_controls.staticBack, m_fades.backgroundHold);
+  RestartAnimation(logo, m_fades.logoIn);
+}
+
+void CLoginMainFrame::CreateBackFlash() {
+  if (m_controls.backFlash || !m_controls.staticBack || !IsCapableMachine() || !IsFlashVersionUsable()) return;
+  m_controls.backFlash = CreateWkFrameFromLayout<IWkFlashCtrl>(MainFrameLayout(L"BackFlashCtrl"), m_controls.staticBack);
+  SetTimeOfDayBackground(m_controls.backFlash);
+}
