@@ -39,6 +39,16 @@ inline void EnableControl(IWkWin* control, bool enable = true) {
 inline void FocusControl(IWkWin* control) { CallIfPresent(control, &IWkWin::SetFocus); }
 inline void CloseControl(IWkElement* control) { CallIfPresent(control, &IWkElement::Close); }
 
+// For a control that a fade may have left translucent.
+inline void ShowOpaque(IWkWin* control) {
+  CallIfPresent(control, &IWkWin::SetAlpha, 255);
+  ShowControl(control);
+}
+inline void RestartAnimation(IWkWin* control, IWkAnimation* animation) {
+  CallIfPresent(control, &IWkWin::StopAnimation, animation);
+  CallIfPresent(control, &IWkWin::StartAnimation, animation);
+}
+
 inline bool IsChecked(IWkCheckable* box) { return ReadValue(box, &IWkCheckable::GetCheck); }
 inline void SetChecked(IWkCheckable* box, bool checked) { CallIfPresent(box, &IWkCheckable::SetCheck, checked); }
 
