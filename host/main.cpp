@@ -1,13 +1,15 @@
 // Yuvo.exe, the sample host of Signdeck.dll.
 
-#include <signdeck/class_ids.h>
-#include <signdeck/ipc_reporter.h>
+#include <sharekit/handle.h>
 
-#include "host/core/platform.h"
-#include "host/core/signdeck_library.h"
+#include <cstdlib>
+
+#include "host/client/client.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int) {
-  const host::Platform platform;
-  host::SigndeckLibrary signdeck(platform.GetCore());
-  return signdeck.StartService<IIPCReporter>(CLSID_IPCReporter) ? 0 : 1;
+  if (FAILED(OleInitialize(nullptr))) return EXIT_FAILURE;
+  const ScopeExit uninitialize([] { OleUninitialize(); });
+
+  const std::vector<CZvStringW> arguments(__wargv, __wargv + __argc);
+  return host::Client().Run(arguments);
 }

@@ -1,6 +1,7 @@
 #include "panel/manager/placement.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 

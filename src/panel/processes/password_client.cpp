@@ -1,5 +1,6 @@
 #include "panel/processes/password_client.h"
 
+#include <sharekit/handle.h>
 #include <signdeck/ipc.h>
 #include <wk/pwd_client.h>
 

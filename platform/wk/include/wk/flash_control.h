@@ -3,9 +3,12 @@
 #pragma once
 
 #include <wk/frame.h>
+#include <wk/wk.h>
 
 struct IShockwaveFlash : IUnknown {
   STDMETHOD(LoadMovie)(LPCWSTR file) = 0;
+  // The major version in the high word, the minor one in the low word.
+  STDMETHOD(FlashVersion)(long* version) = 0;
   // Negative when no movie plays.
   STDMETHOD(FrameNum)(long* frame) = 0;
   STDMETHOD(CallFunction)(LPCWSTR request, BSTR* response) = 0;
@@ -18,3 +21,19 @@ struct IWkFlashCtrl : IWkFrame {
   STDMETHOD(GetPlayer)(IUnknown** player) = 0;
 };
 COM_UUID(IWkFlashCtrl, "b8a645db-f58c-4313-ac4d-9e1b5ac2fef5");
+
+namespace Util::Flash {
+
+struct Version {
+  int major;
+  int minor;
+};
+
+// Zero without a player.
+inline Version GetFlashVersion() {
+  long version = 0;
+  if (const auto player = Util::Wk::Create<IShockwaveFlash>()) player->FlashVersion(&version);
+  return {HIWORD(version), LOWORD(version)};
+}
+
+}  // namespace Util::Flash
