@@ -4,6 +4,17 @@
 
 #include <algorithm>
 
+#include "dialogs/defreeze_window.h"
+#include "dialogs/login_exception_frame.h"
+#include "dialogs/modal_message_box.h"
+#include "dialogs/operate_logo_frame.h"
+#include "dialogs/simple_exception_frame.h"
+#include "dialogs/validate_code_frame.h"
+#include "framework/link_button.h"
+#include "modes/qr/qr_panel.h"
+#include "panel/main_frame/main_frame.h"
+#include "panel/manager/manager.h"
+#include "panel/single_panel.h"
 #include "security/safe_check_config_mgr.h"
 #include "security/sentrel_mgr.h"
 #include "security/sentrel_mgr_setting_mgr.h"
@@ -24,12 +35,23 @@ ObjectMapEntry Entry(const CLSID& clsid, LPCWSTR className) {
 ObjectMapEntry g_objectMap[] = {
     Entry<CZvProxyValidateMgr>(CLSID_ZvProxyValidateMgr, L"CZvProxyValidateMgr"),
     Entry<CIPCReporter>(CLSID_IPCReporter, L"CIPCReporter"),
+    Entry<CLoginExceptionFrame>(CLSID_LoginExceptionFrame, L"CLoginExceptionFrame"),
+    Entry<COperateLogoFrame>(CLSID_OperateLogoFrame, L"COperateLogoFrame"),
+    Entry<CLoginMainFrame>(CLSID_LoginMainFrame, L"CLoginMainFrame"),
+    Entry<CSigndeckMgr>(CLSID_SigndeckMgr, L"CSigndeckMgr"),
+    Entry<CSimpleExceptionFrame>(CLSID_SimpleExceptionFrame, L"CSimpleExceptionFrame"),
     Entry<CNewLoginLogo>(CLSID_NewLoginLogo, L"CNewLoginLogo"),
     Entry<CLoginBannerReport>(CLSID_LoginBannerReport, L"CLoginBannerReport"),
     Entry<CLoginDataReportMgr>(CLSID_LoginDataReportMgr, L"CLoginDataReportMgr"),
     Entry<CSentrelMgr>(CLSID_SentrelMgr, L"CSentrelMgr"),
     Entry<CSentrelMgrSettingMgr>(CLSID_SentrelMgrSettingMgr, L"CSentrelMgrSettingMgr"),
     Entry<CSafeCheckConfigMgr>(CLSID_SafeCheckConfigMgr, L"CSafeCheckConfigMgr"),
+    Entry<CDefreezeUINWnd>(CLSID_DefreezeUINWnd, L"CDefreezeUINWnd"),
+    Entry<CModalMessageBox>(CLSID_ModalMessageBox, L"CModalMessageBox"),
+    Entry<CLoginValidateCodeFrame2>(CLSID_LoginValidateCodeFrame2, L"CLoginValidateCodeFrame2"),
+    Entry<CQRSigndeck>(CLSID_QRSigndeck, L"CQRSigndeck"),
+    Entry<CSingleSigndeck>(CLSID_SingleSigndeck, L"CSingleSigndeck"),
+    Entry<CLinkBtn>(CLSID_LinkBtn, L"CLinkBtn"),
 };
 
 }  // namespace

@@ -70,7 +70,8 @@ void SetTimeOfDayBackground(IWkFlashCtrl* flash) {
   GetLocalTime(&now);
   flash->LoadMovie((GetResPath() + GetMovieOfHour(now.wHour)).c_str());
 
-  if (const auto player = GetPlayer(flash)) flash->SetAlpha(ReadValue(player, &IShockwaveFlash::FrameNum) < 0 ? 0 : 255);
+  if (const auto player = GetPlayer(flash))
+    flash->SetAlpha(ReadValue(player, &IShockwaveFlash::FrameNum) < 0 ? 0 : 255);
 }
 
 void CallFlashLogon(IWkFlashCtrl* flash, bool ended) {

@@ -43,7 +43,8 @@ POINT SetViewportOrg(PixCanvas* canvas, POINT origin) {
 
 RECT ToCanvasPixels(const PixCanvas* canvas, RECT rect) {
   if (!canvas) return rect;
-  OffsetRect(&rect, canvas->viewportOrigin.x - canvas->windowOrigin.x, canvas->viewportOrigin.y - canvas->windowOrigin.y);
+  OffsetRect(&rect, canvas->viewportOrigin.x - canvas->windowOrigin.x,
+             canvas->viewportOrigin.y - canvas->windowOrigin.y);
   return rect;
 }
 

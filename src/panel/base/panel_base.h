@@ -58,7 +58,8 @@ class CFwSigndeckBase {
   void ShowPanelMessage(const CZvStringW& text) const;
 
   // request.cpp. An empty password stands for the saved one.
-  HRESULT LoginBeforeStart(const CZvStringW& account, IZvBuffer* password, WORD status, bool autoLogin, bool isQRTicket);
+  HRESULT LoginBeforeStart(const CZvStringW& account, IZvBuffer* password, WORD status, bool autoLogin,
+                           bool isQRTicket);
   HRESULT StartPasswordlessLogin(const CZvStringW& account);
 
   // result.cpp

@@ -42,8 +42,8 @@ struct CFwSigndeckBase::Failure {
 
   // Reports the failure, and gives the text for the user.
   CZvStringW Report(bool selfExplaining) const {
-    return Util::ErrorCodeReport::LoginErrorStringAndReport(uin, prompt, static_cast<WORD>(step), static_cast<WORD>(code),
-                                                            static_cast<WORD>(detail), selfExplaining);
+    return Util::ErrorCodeReport::LoginErrorStringAndReport(
+        uin, prompt, static_cast<WORD>(step), static_cast<WORD>(code), static_cast<WORD>(detail), selfExplaining);
   }
   CZvStringW Report() const { return Report(IsSelfExplaining(detail)); }
 };
@@ -76,8 +76,8 @@ void CFwSigndeckBase::OnLoginResult(LoginResult code, const DataBag& failInfo) {
       return;
 
     case LoginResult::PwdGuard:
-      if (FAILED(CallIfPresent(QueryPlatformService<IPwdGuardService>(), &IPwdGuardService::HandleLoginFailure, failInfo,
-                               GetWindowHandle(m_pMainFrame)))) {
+      if (FAILED(CallIfPresent(QueryPlatformService<IPwdGuardService>(), &IPwdGuardService::HandleLoginFailure,
+                               failInfo, GetWindowHandle(m_pMainFrame)))) {
         ShowFailureText(failure.Report());
       }
       return;
@@ -98,7 +98,8 @@ bool CFwSigndeckBase::ShowFailureDetails(Failure& failure, const DataBag& failIn
     return SUCCEEDED(CallIfPresent(CreateDefreezeUINWnd(), &IDefreezeUINWnd::Show, url.c_str(), m_pMainPanel));
   }
 
-  if (const BYTE result = failInfo.Get(LoginFailInfo::kResult); result == kUpdateRequired || result == kUpdateWithPrompt) {
+  if (const BYTE result = failInfo.Get(LoginFailInfo::kResult);
+      result == kUpdateRequired || result == kUpdateWithPrompt) {
     if (result == kUpdateRequired || failure.prompt.empty()) {
       failure.prompt = CFmtString()
                            .PropertyStr(L"CON", Util::Product::GetProductName())

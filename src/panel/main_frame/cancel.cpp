@@ -25,7 +25,9 @@ void CLoginMainFrame::InitMainPanel() {
   ShowOpaque(m_controls.staticBack);
 }
 
-bool CLoginMainFrame::IsSpareSigningIn() const { return m_handOver && m_handOver->index == 0 && !m_handOver->launching; }
+bool CLoginMainFrame::IsSpareSigningIn() const {
+  return m_handOver && m_handOver->index == 0 && !m_handOver->launching;
+}
 
 // False when the login goes on.
 bool CLoginMainFrame::CancelSingleLogin() {

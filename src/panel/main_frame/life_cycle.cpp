@@ -9,6 +9,7 @@
 #include "framework/main_window.h"
 #include "framework/tray.h"
 #include "modes/face/account_store.h"
+#include "modes/qr/qr_window_hook.h"
 #include "panel/background.h"
 #include "panel/main_frame/main_frame.h"
 #include "panel/panel_log.h"
@@ -29,7 +30,8 @@ STDMETHODIMP CLoginMainFrame::OnCreate(IWkElement*, IZvData*) {
   if (!m_pMiniHiddenWnd) m_pMiniHiddenWnd = CreateWkFrameFromLayout(MainFrameLayout(L"MiniHiddenWnd"), nullptr);
   CreateFromXml(MainFrameLayout(L"MainPanelWnd"), m_pMiniHiddenWnd);
   m_controls.selfClient = FindChildControl(AsFrame(), L"selfclient");
-  if (m_controls.selfClient) m_pMainPanel = CreateWkFrameFromLayout(MainFrameLayout(L"MainPanel"), m_controls.selfClient);
+  if (m_controls.selfClient)
+    m_pMainPanel = CreateWkFrameFromLayout(MainFrameLayout(L"MainPanel"), m_controls.selfClient);
   if (!m_pMainPanel) {
     ShowBrokenSkinBox();
     return E_FAIL;
@@ -76,6 +78,7 @@ void CLoginMainFrame::InitControls() {
 }
 
 void CLoginMainFrame::BindFrameEvents() {
+  m_frameBinder.Bind(m_controls.qrModeButton, WkEvent::kClick, &CLoginMainFrame::OnQRModeBtnClick);
   m_frameBinder.Bind(m_pLoginButton, WkEvent::kClick, &CLoginMainFrame::OnClickLoginButton);
   m_frameBinder.Bind(m_controls.cancelButton, WkEvent::kClick, &CLoginMainFrame::InitMainPanel);
   m_frameBinder.Bind(FindChildControl(AsFrame(), L"close_Btn"), WkEvent::kClick, &CLoginMainFrame::OnCloseBtnClick);
@@ -88,6 +91,8 @@ void CLoginMainFrame::BindFrameEvents() {
 
 // What only a window that the user works with needs, and what can wait until it is on the screen.
 void CLoginMainFrame::FinishPanelSetup() {
+  SetUpQRLogin();
+
   m_controls.rememberPwdBox = FindChildControl<IWkCheckable>(m_pOptionCtrl, L"RememberPsw_Cbtn");
   m_controls.statusButton = FindChildControl(m_pOptionCtrl, L"Status_Btn");
   m_frameBinder.Bind(m_controls.rememberPwdBox, WkEvent::kClick, &CLoginMainFrame::OnRememberPwdClick);
@@ -100,6 +105,7 @@ void CLoginMainFrame::FinishPanelSetup() {
 }
 
 STDMETHODIMP CLoginMainFrame::OnDestroy() {
+  QRLoginWindowHook::GetInstance().Unhook();
   if (g_pMainFrame == this) g_pMainFrame = nullptr;
   if (GetGlobalValue() == m_pPwdCtrl.Get()) SetGlobalValue(nullptr);
   m_eventSink.Unsubscribe();
@@ -124,7 +130,11 @@ STDMETHODIMP CLoginMainFrame::CloseMiniHiddenWnd() {
 
 void CLoginMainFrame::OnTimer(Timer id) {
   const CComPtr<IWkFrame> keepAlive = AsFrame();
+  // A login process has no set-up after its creation, but it does have timers.
+  QRLoginWindowHook::GetInstance().Hook(Window());
+
   switch (id) {
+    case Timer::QRButtonPulse: PulseQRModeButton(); break;
     case Timer::Launch: LaunchNextLoginProcess(); break;
     case Timer::CancelCheck: CheckCancelLogin(); break;
     case Timer::HostWatch: CheckHostWindow(); break;

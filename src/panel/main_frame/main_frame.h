@@ -8,6 +8,7 @@
 
 #include "framework/frame_wrapper.h"
 #include "framework/login_account_list.h"
+#include "modes/qr/qr_panel.h"
 #include "panel/base/panel_base.h"
 #include "panel/processes/process_mgr.h"
 #include "services/bus_sinks.h"
@@ -74,6 +75,7 @@ class CLoginMainFrame : public CFwSigndeckBase, public MainFrameWrapper<ILoginMa
     FadeInCancel = 255,
     LoginingDots = 258,
     HostWatch = 263,
+    QRButtonPulse = 268,
     SpareWatch = 270,
   };
   enum class Async { LoginAll = 1, FinishPanelSetup = 4, FocusInput = 265, PressLogin = 267 };
@@ -87,6 +89,7 @@ class CLoginMainFrame : public CFwSigndeckBase, public MainFrameWrapper<ILoginMa
     CComPtr<IWkTextLabel> loginState;
     CComPtr<IWkFlashCtrl> backFlash;
     CComPtr<IOperateLogoFrame> operateLogo;
+    CComPtr<IQRSigndeck> qrPanel;
     CComPtr<IWkWin> modalMask;
   };
 
@@ -144,6 +147,15 @@ class CLoginMainFrame : public CFwSigndeckBase, public MainFrameWrapper<ILoginMa
   IWkFrame* PanelOfMode() const;
   void RefreshAccountList();
 
+  // qr_mode.cpp
+  void SetUpQRLogin();
+  void PulseQRModeButton();
+  void OnQRModeBtnClick();
+  void ShowQRView();
+  void EnsureQRPanel();
+  void OnQRLoginCancelled();
+  void OnQRLoginSucceeded(const DataBag& event);
+
   // views.cpp
   void ShowIdleView();
   void ShowLoginingView(bool animate);
@@ -194,6 +206,8 @@ class CLoginMainFrame : public CFwSigndeckBase, public MainFrameWrapper<ILoginMa
   bool m_bFrameCreated = false;
   bool m_bAnimateLoginStart = true;
   bool m_bQRLogin = false;
+  bool m_bPulseRising = false;
+  int m_nPulseAlpha = 255;
   CZvStringW m_strLoginingText;
   size_t m_nLoginingDots = 1;
   Debounce m_loginDebounce{1000ms};

@@ -17,6 +17,7 @@ STDMETHODIMP CLoginMainFrame::SwitchLoginMode(LoginMode mode, BOOL) {
     m_nMode = mode;
     CallIfPresent(m_pLoginButton, &IWkWin::SetAlpha, 255);
     if (mode == LoginMode::Single) ShowSinglePanel();
+    if (mode == LoginMode::QRCode) ShowQRView();
   }
   if (mode == LoginMode::Single) SetGlobalValue(m_pPwdCtrl);
   return S_OK;
@@ -24,7 +25,8 @@ STDMETHODIMP CLoginMainFrame::SwitchLoginMode(LoginMode mode, BOOL) {
 
 void CLoginMainFrame::ShowSinglePanel() {
   EnsureSinglePanel();
-  CallIfPresent(m_controls.switchButton, &IWkWin::SetTooltip, LoadPlatformString(L"Signdeck_SwitchToMultiAccountLogin"));
+  CallIfPresent(m_controls.switchButton, &IWkWin::SetTooltip,
+                LoadPlatformString(L"Signdeck_SwitchToMultiAccountLogin"));
   CallIfPresent(m_controls.switchButton, &IWkWin::SetSkinName, L"LoginSingleButton");
 
   ShowOpaque(m_controls.singlePanel);
@@ -90,6 +92,10 @@ IWkFrame* CLoginMainFrame::PanelOfMode() const {
 }
 
 void CLoginMainFrame::RefreshAccountList() {
+  if (m_nMode == LoginMode::QRCode && m_controls.qrPanel) {
+    m_controls.qrPanel->GetAccountList(m_accountList);
+    return;
+  }
   m_accountList = {};
   m_accountList.entries.push_back({.account = Trim(m_accountForm.Text()),
                                    .password = m_bufPwd.IsEmpty() ? GetTypedPassword() : m_bufPwd,

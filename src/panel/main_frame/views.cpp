@@ -34,7 +34,8 @@ void CLoginMainFrame::ShowIdleView() {
   if (m_bFrameCreated && !IsCapableMachine()) CallIfPresent(m_controls.backFlash, &IWkWin::SetAlpha, 255);
   CallFlashLogon(m_controls.backFlash, /*ended=*/true);
 
-  for (const Timer timer : {Timer::FadeInCancel, Timer::LoginingViewSettled, Timer::LoginingDots}) m_timers.Erase(timer);
+  for (const Timer timer : {Timer::FadeInCancel, Timer::LoginingViewSettled, Timer::LoginingDots})
+    m_timers.Erase(timer);
   HideControl(m_controls.loginingFrame);
   HideControl(m_controls.loginStateFrame);
   UpdateOperateLogo(/*logining=*/false);
@@ -93,9 +94,9 @@ void CLoginMainFrame::SetLoginingAccount(const CZvStringW& account) {
   constexpr size_t kLongestShownWhole = 22;
   constexpr size_t kShownOfLonger = 20;
   const CZvStringW shown = account.size() > kLongestShownWhole ? account.substr(0, kShownOfLonger) + L"..." : account;
-  m_strLoginingText = Format(L"%s%s%s%s", LoadPlatformString(L"Login_beLogining"),
-                             LoadPlatformString(L"LoginMainFrame_Sign1"), shown,
-                             LoadPlatformString(L"LoginMainFrame_Sign2"));
+  m_strLoginingText =
+      Format(L"%s%s%s%s", LoadPlatformString(L"Login_beLogining"), LoadPlatformString(L"LoginMainFrame_Sign1"), shown,
+             LoadPlatformString(L"LoginMainFrame_Sign2"));
   RefreshLoginingText();
 }
 
@@ -129,6 +130,7 @@ void CLoginMainFrame::UpdateOperateLogo(bool logining) {
 
 void CLoginMainFrame::CreateBackFlash() {
   if (m_controls.backFlash || !m_controls.staticBack || !IsCapableMachine() || !IsFlashVersionUsable()) return;
-  m_controls.backFlash = CreateWkFrameFromLayout<IWkFlashCtrl>(MainFrameLayout(L"BackFlashCtrl"), m_controls.staticBack);
+  m_controls.backFlash =
+      CreateWkFrameFromLayout<IWkFlashCtrl>(MainFrameLayout(L"BackFlashCtrl"), m_controls.staticBack);
   SetTimeOfDayBackground(m_controls.backFlash);
 }

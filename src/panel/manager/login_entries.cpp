@@ -5,6 +5,7 @@
 
 #include "framework/broken_skin.h"
 #include "framework/controls.h"
+#include "modes/qr/qr_window_hook.h"
 #include "panel/manager/manager.h"
 #include "panel/panel_log.h"
 #include "panel/processes/process_mgr.h"
@@ -79,7 +80,8 @@ STDMETHODIMP CSigndeckMgr::LoginWithSelfHash() {
 HRESULT CSigndeckMgr::LoginWithMultiLoginDataAndHideUI_Internal(int mappingLength, DWORD index) {
   LogBegin(kChildLogin);
   MarkLoginBegin();
-  if (index >= kMaxLoginAccounts || !ReadMultiLoginDataToFileMapping(g_strCurMappingName, mappingLength, m_multiLoginInfo)) {
+  if (index >= kMaxLoginAccounts ||
+      !ReadMultiLoginDataToFileMapping(g_strCurMappingName, mappingLength, m_multiLoginInfo)) {
     EndClientApplication();
     return E_FAIL;
   }
@@ -113,6 +115,7 @@ CSigndeckMgr::Credential CSigndeckMgr::TakeCredential(DWORD index) {
 
   if (!group.hasDigest) return {};
   if (index != 0) return {digest};
+  if (HasQRLoginSwitch()) return {QRLoginWindowHook::GetInstance().GetQRTicket(), /*isQRTicket=*/true};
   if (HasSingleLoginSwitch()) {
     WriteLog(LogLevel::Progress, kPanelLog, L"%s singlelogin", kChildLogin);
     return {m_pwdClient.GetPasswordBuffer()};

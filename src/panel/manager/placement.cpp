@@ -30,8 +30,9 @@ void RestartAxis(LONG& start, LONG& end, LONG limit) {
 
 OffsetClaim::OffsetClaim(OffsetTable& table, std::optional<POINT> own) : table(table), position(Cascaded(table.last)) {
   // Several clients may start at once.
-  const auto free = std::ranges::find_if(
-      table.entries, [](OffsetTable::Entry& each) { return InterlockedCompareExchange(&each.inUse, TRUE, FALSE) == FALSE; });
+  const auto free = std::ranges::find_if(table.entries, [](OffsetTable::Entry& each) {
+    return InterlockedCompareExchange(&each.inUse, TRUE, FALSE) == FALSE;
+  });
   if (free == std::end(table.entries)) return;
 
   entry = free;
@@ -81,8 +82,9 @@ POINT CascadeClientWindow(const OffsetClaim& claim, std::optional<POINT> saved) 
   }
 
   const POINT wanted = claim.position;
-  const bool inLine = std::any_of(claim.table.entries, claim.entry ? claim.entry : std::end(claim.table.entries),
-                                  [&](const auto& other) { return other.position.x == wanted.x || other.position.y == wanted.y; });
+  const bool inLine =
+      std::any_of(claim.table.entries, claim.entry ? claim.entry : std::end(claim.table.entries),
+                  [&](const auto& other) { return other.position.x == wanted.x || other.position.y == wanted.y; });
   return inLine ? Cascaded(wanted) : wanted;
 }
 

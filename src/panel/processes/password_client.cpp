@@ -21,7 +21,8 @@ void COPPwdClient::Create() {
 
   m_messages.AttachSink(m_frame);
   m_messages.RegisterFull(m_frame, WkMessage::WindowMessage, {this, &COPPwdClient::OnPeerRequest});
-  m_messages.Register(m_frame, WkMessage::SysCommand, [](const tagBaseArg& message) { return message.code == SC_CLOSE; });
+  m_messages.Register(m_frame, WkMessage::SysCommand,
+                      [](const tagBaseArg& message) { return message.code == SC_CLOSE; });
 
   if (m_edit) {
     m_edit->SetCueText(LoadPlatformString(L"Signdeck_InputPwdHere"));

@@ -122,10 +122,14 @@ void EditElement::Run(Command command) {
 }
 
 void EditElement::OnContextMenu(POINT screenPoint) {
-  static constexpr Named<Command> kItems[] = {{L"$Edit_Undo", Command::Undo},     {L"", Command::None},
-                                              {L"$Edit_Cut", Command::Cut},       {L"$Edit_Copy", Command::Copy},
-                                              {L"$Edit_Paste", Command::Paste},   {L"$Edit_Delete", Command::Delete},
-                                              {L"", Command::None},               {L"$Edit_SelectAll", Command::SelectAll}};
+  static constexpr Named<Command> kItems[] = {{L"$Edit_Undo", Command::Undo},
+                                              {L"", Command::None},
+                                              {L"$Edit_Cut", Command::Cut},
+                                              {L"$Edit_Copy", Command::Copy},
+                                              {L"$Edit_Paste", Command::Paste},
+                                              {L"$Edit_Delete", Command::Delete},
+                                              {L"", Command::None},
+                                              {L"$Edit_SelectAll", Command::SelectAll}};
   if (!Reachable()) return;
   Focus(FocusCause::Code);
   const UniqueResource<HMENU, CloseMenu> menu(CreatePopupMenu());

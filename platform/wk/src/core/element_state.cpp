@@ -61,8 +61,8 @@ bool Element::SetAttribute(std::wstring_view name, std::wstring_view value) {
 
 bool Element::ApplyStyle(std::wstring_view style) {
   const auto attributes = theme::FindStyle(style);
-  return attributes &&
-         std::ranges::all_of(*attributes, [this](const Attribute& each) { return SetAttribute(each.name, each.value); });
+  return attributes && std::ranges::all_of(
+                           *attributes, [this](const Attribute& each) { return SetAttribute(each.name, each.value); });
 }
 
 void Element::Refresh() {

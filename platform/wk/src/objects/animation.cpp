@@ -23,7 +23,9 @@ HRESULT Element::Animate(IWkAnimation* animation) {
   return S_OK;
 }
 
-HRESULT Element::EndAnimation(IWkAnimation* animation) { return Has(m_animations, animation) ? animation->Stop() : S_FALSE; }
+HRESULT Element::EndAnimation(IWkAnimation* animation) {
+  return Has(m_animations, animation) ? animation->Stop() : S_FALSE;
+}
 
 void Animation::Start(Element& target, IWkAnimation* self) {
   m_target = &target;

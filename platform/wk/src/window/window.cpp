@@ -138,7 +138,8 @@ void Window::PresenceChanged() {
   const ScopedValue announcing(m_announcingPresence, true);
 
   constexpr int kMaxRounds = 4;
-  for (int round = 0; round < kMaxRounds && m_presenceStale && m_root && m_root->m_life == Element::Life::Open; ++round) {
+  for (int round = 0; round < kMaxRounds && m_presenceStale && m_root && m_root->m_life == Element::Life::Open;
+       ++round) {
     m_presenceStale = false;
     const std::vector<Element*> subtree = m_root->Subtree();
     const std::vector<Ref<Element>> elements(subtree.begin(), subtree.end());
