@@ -33,7 +33,7 @@ class PopupList::Row : public Frame {
 
   State CurrentState() const override { return {.checked = m_list.m_highlighted == m_index}; }
   bool OnMouseDown(POINT, bool) override { return true; }
-  void OnMouseMove(POINT) override { m_list.Highlight(m_index); }
+  void OnMouseMove(POINT) override { m_list.OnPointerOver(m_index); }
   void OnMouseUp(POINT, bool inside) override {
     if (inside) m_list.Finish(m_list.m_choose, m_index);
   }
@@ -65,7 +65,7 @@ class PopupList::RemoveMark : public Button {
   RemoveMark(PopupList& list, int index) : m_list(list), m_index(index) {}
 
   void Press() override { m_list.Finish(m_list.m_remove, m_index); }
-  void OnMouseMove(POINT) override { m_list.Highlight(m_index); }
+  void OnMouseMove(POINT) override { m_list.OnPointerOver(m_index); }
 
  private:
   PopupList& m_list;
@@ -88,6 +88,7 @@ void PopupList::Open(const std::vector<ListEntry>& entries, int highlighted) {
   const int visibleRows = std::min<int>(rows.size(), kMaxVisibleRows);
   const SIZE size{std::max<int>(row.cx, Width(owner)), visibleRows * row.cy + Vertical(view->GetLook().padding)};
   m_highlighted = kNone;
+  GetCursorPos(&m_pointer);
   if (!view->OpenPopup(m_owner, WindowKind::Tip,
                        KeepOnScreen(MakeRect({owner.left, owner.bottom + kGapBelowOwner}, size)))) {
     return;
@@ -130,6 +131,13 @@ bool PopupList::OnKeyDown(UINT key) {
       return false;
     default: return false;
   }
+}
+
+// A row that appears or scrolls under a resting pointer must not take the highlight from the keyboard.
+void PopupList::OnPointerOver(int index) {
+  const POINT before = m_pointer;
+  GetCursorPos(&m_pointer);
+  if (m_pointer.x != before.x || m_pointer.y != before.y) Highlight(index);
 }
 
 void PopupList::MoveHighlight(int index) {

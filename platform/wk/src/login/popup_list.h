@@ -42,6 +42,7 @@ class PopupList {
   class Row;
   class RemoveMark;
 
+  void OnPointerOver(int index);
   void MoveHighlight(int index);
   void Finish(const Action& action, int index);
 
@@ -51,6 +52,7 @@ class PopupList {
   Action m_remove;
   ScrollElement* m_view = nullptr;
   int m_highlighted = kNone;
+  POINT m_pointer{};
 };
 
 }  // namespace wk
