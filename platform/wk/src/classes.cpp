@@ -7,6 +7,7 @@
 #include "controls/picture.h"
 #include "controls/scroll_view.h"
 #include "controls/text.h"
+#include "controls/web.h"
 #include "layout/values.h"
 #include "login/account_box.h"
 #include "login/option_control.h"
@@ -45,6 +46,7 @@ constexpr Named<ElementMaker> kTags[] = {
     {L"PwdProxy", Make<PasswordProxy>},
     {L"OptionCtrl", Make<OptionControl>},
     {L"StatusButton", Make<StatusButton>},
+    {L"Web", Make<Web>},
 };
 
 struct Class {
