@@ -1,6 +1,7 @@
 #include "host/core/event_bus.h"
 
 #include <com/object.h>
+#include <signdeck/dialog_services.h>
 #include <signdeck/events.h>
 
 #include <algorithm>
@@ -22,6 +23,8 @@ const SinkKind* FindKind(REFIID id) {
       {__uuidof(IReportExtension), {L"OnReport", L"OnReportCount"}},
       {__uuidof(IReportFieldSink), {L"OnCollectBitItems", L"OnCollectByteItems"}},
       {__uuidof(IHostCommandSink), {L"OnHostCommand"}},
+      {__uuidof(IUpdatePromptHandler), {L"ShowUpdatePrompt"}},
+      {__uuidof(IExceptionExtraButton), {L"GetButton", L"OnClick"}},
   };
   const auto kind = std::ranges::find(kKinds, id, &SinkKind::id);
   return kind == std::end(kKinds) ? nullptr : kind;
