@@ -10,7 +10,16 @@ namespace {
 // The first two have the same metrics, which the layouts are drawn for.
 constexpr const wchar_t* kDefaultFaces[] = {L"Arial", L"Liberation Sans", L"Tahoma"};
 constexpr size_t kMaxCachedMasks = 256;
-constexpr int kMaxMaskWidth = 8192;
+constexpr int kMaxMaskWidth = 4096;
+
+// At the sizes that windows use, GDI snaps glyphs to whole pixels, may not smooth them at all, and measures other
+// advances than it draws. So text is set this many times too large and then averaged down.
+constexpr int kOversampling = 4;
+
+constexpr int ToPixels(int samples) { return (samples + kOversampling / 2) / kOversampling; }
+
+// Thin strokes that straddle two pixels would look faint, so partial coverage is deepened a little.
+constexpr BYTE Deepen(int coverage) { return coverage + coverage * (255 - coverage) / 640; }
 
 class SelectedFont {
  public:
@@ -57,13 +66,13 @@ const Font& Font::Get(const FontSpec& spec) {
 }
 
 Font::Font(const FontSpec& spec)
-    : m_font(CreateFontW(-spec.pixels, 0, 0, 0, spec.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                         OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, VARIABLE_PITCH | FF_SWISS,
-                         IsInstalled(spec.face) ? spec.face.c_str() : DefaultFace())) {
+    : m_font(CreateFontW(-spec.pixels * kOversampling, 0, 0, 0, spec.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+                         DEFAULT_CHARSET, OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
+                         VARIABLE_PITCH | FF_SWISS, IsInstalled(spec.face) ? spec.face.c_str() : DefaultFace())) {
   TEXTMETRICW metrics{};
   GetTextMetricsW(SelectedFont(MeasuringDC(), Handle()), &metrics);
-  m_height = metrics.tmHeight;
-  m_ascent = metrics.tmAscent;
+  m_ascent = ToPixels(metrics.tmAscent);
+  m_height = m_ascent + ToPixels(metrics.tmDescent);
 }
 
 int Font::Width(std::wstring_view text) const { return Boundaries(text).back(); }
@@ -75,6 +84,7 @@ std::vector<int> Font::Boundaries(std::wstring_view text) const {
     GetTextExtentExPointW(SelectedFont(MeasuringDC(), Handle()), text.data(), text.size(), 0, nullptr, &boundaries[1],
                           &extent);
   }
+  std::ranges::transform(boundaries, boundaries.begin(), ToPixels);
   return boundaries;
 }
 
@@ -96,18 +106,30 @@ const TextMask& Font::Mask(std::wstring_view text) const {
 
 TextMask Font::Render(std::wstring_view text) const {
   const SIZE size{std::min(Width(text) + 2 * TextMask::kOverhang, kMaxMaskWidth), m_height};
-  const UniqueCanvas canvas(CreateCanvas(size.cx, size.cy, kPixCanvasDevice));
+  const UniqueCanvas canvas(CreateCanvas(size.cx * kOversampling, size.cy * kOversampling, kPixCanvasDevice));
   if (!canvas) return {};
 
   const SelectedFont dc(GetCanvasDC(canvas.get()), Handle());
   SetTextColor(dc, RGB(255, 255, 255));
   SetBkMode(dc, TRANSPARENT);
-  ExtTextOutW(dc, TextMask::kOverhang, 0, 0, nullptr, text.data(), text.size(), nullptr);
+  SetTextAlign(dc, TA_BASELINE);
+  ExtTextOutW(dc, TextMask::kOverhang * kOversampling, m_ascent * kOversampling, 0, nullptr, text.data(), text.size(),
+              nullptr);
 
   const TextureLock pixels(UniqueTexture(GetTexture(canvas.get())).get());
   TextMask mask{size, std::vector<BYTE>(size.cx * size.cy)};
-  std::transform(pixels.Row(0), pixels.Row(size.cy), mask.coverage.begin(),
-                 [](uint32_t grey) { return GetGValue(grey); });
+  std::vector<int> sums(size.cx);
+  for (int y = 0; y < size.cy; ++y) {
+    std::ranges::fill(sums, 0);
+    for (int line = 0; line < kOversampling; ++line) {
+      const uint32_t* sample = pixels.Row(y * kOversampling + line);
+      for (int& sum : sums) {
+        for (int column = 0; column < kOversampling; ++column) sum += GetGValue(*sample++);
+      }
+    }
+    std::ranges::transform(sums, &mask.coverage[y * size.cx],
+                           [](int sum) { return Deepen(sum / (kOversampling * kOversampling)); });
+  }
   return mask;
 }
 

@@ -34,7 +34,6 @@ class Font {
   static const Font& Get(const FontSpec& spec);
   explicit Font(const FontSpec& spec);
 
-  HFONT Handle() const { return m_font.Get(); }
   int Height() const { return m_height; }
   int Ascent() const { return m_ascent; }
   int Width(std::wstring_view text) const;
@@ -46,6 +45,7 @@ class Font {
   const TextMask& Mask(std::wstring_view text) const;
 
  private:
+  HFONT Handle() const { return m_font.Get(); }
   TextMask Render(std::wstring_view text) const;
 
   UniqueGdiObject<HFONT> m_font;

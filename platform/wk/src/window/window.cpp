@@ -207,6 +207,12 @@ void Window::OnPlaced(const WINDOWPOS& placed) {
     root->m_placement.position = {placed.x, placed.y};
     root->m_bounds = MakeRect({placed.x, placed.y}, SizeOf(root->m_bounds));
   }
+  // The size was set from outside, as a password field does with the window that lies on it.
+  const bool resized = placed.cx != Width(root->m_bounds) || placed.cy != Height(root->m_bounds);
+  if (resized && !minimised && !(placed.flags & SWP_NOSIZE)) {
+    root->m_placement.size = {placed.cx, placed.cy};
+    Arrange();
+  }
   if (moved || minimised || (placed.flags & SWP_HIDEWINDOW)) DismissOwned();
   if (placed.flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW)) root->NoteHidden(placed.flags & SWP_HIDEWINDOW);
   PresenceChanged();
