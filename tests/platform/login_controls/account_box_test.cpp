@@ -17,8 +17,11 @@ class AccountBox : public LoginForm {
     for (int account = 10001; account <= 10008; ++account) {
       const auto item = Util::Wk::Create<IWkAccountItem>();
       item->SetText(std::to_wstring(account).c_str());
+      item->SetHeadImage(CreateWkImage(L"sysres:Heads\\0_100.png"));
+      item->SetCoverImage(CreateWkImage(L"sysres:Misc\\HeadCover.wkt"));
       Box()->AddItem(item);
     }
+    Box()->SetHeadCover(CreateWkImage(L"sysres:Misc\\HeadCover.wkt"));
     Box()->SetFocus();
     Hear(Box(), WkEvent::kComboSelected, L"selected");
     Hear(Box(), WkEvent::kComboTextChanged, L"changed");

@@ -17,8 +17,8 @@ class AccountItem : public CComObjectRoot<>, public IWkAccountItem {
   STDMETHODIMP GetText(BSTR* account) override { return ReturnText(account, m_entry.text); }
   STDMETHODIMP SetText(LPCWSTR account) override { return ReturnValue(&m_entry.text, AsView(account)); }
   STDMETHODIMP SetNickName(LPCWSTR nickName) override { return ReturnValue(&m_entry.note, AsView(nickName)); }
-  STDMETHODIMP SetHeadImage(IWkImage* image) override { return ReturnValue(&m_entry.picture, image); }
-  STDMETHODIMP SetCoverImage(IWkImage* image) override { return ReturnValue(&m_entry.cover, image); }
+  STDMETHODIMP SetHeadImage(IWkImage* image) override { return ReturnValue(std::addressof(m_entry.picture), image); }
+  STDMETHODIMP SetCoverImage(IWkImage* image) override { return ReturnValue(std::addressof(m_entry.cover), image); }
 
  private:
   ListEntry m_entry;
@@ -43,7 +43,7 @@ class AccountBox : public Control<IWkComboBox>, public IWkDropList {
   STDMETHODIMP SetTextInset(int left, int right) override;
   STDMETHODIMP SetFontStyle(int style) override;
   STDMETHODIMP SetHeadImage(IWkImage* image) override;
-  STDMETHODIMP SetHeadCover(IWkImage* image) override { return ReturnValue(&m_cover, image); }
+  STDMETHODIMP SetHeadCover(IWkImage* image) override { return Change(m_cover, image); }
 
   STDMETHODIMP AddItem(IWkAccountItem* item) override;
   STDMETHODIMP ClearItems() override;
