@@ -14,7 +14,7 @@ enum LoginIpcMsg : UINT {
   LoginIpc_PwdGuardReply = 2029,    // To the client's own window: the one-time-password flag and the reply bag.
   LoginIpc_PwdGuardEnd = 2030,      // To the client's own window.
   LoginIpc_IMFail = 2124,           // The login process has no IM core.
-  LoginIpc_VerifyCode = 2125,       // wParam 1: ask the user for the code under kShareVerifyCode.
+  LoginIpc_VerifyCode = 2125,       // wParam: kAskForVerifyCode, about the bag under kShareVerifyCode.
   LoginIpc_FaceCheckResult = 2127,  // wParam: the result.
   LoginIpc_LoadFlash = 2225,
   LoginIpc_PwdClientReady = 2234,  // wParam: the password edit's window.
@@ -42,6 +42,8 @@ enum class PwdGuardStep : WPARAM {
   ChangeType = 9,
   End = 10,
 };
+
+inline constexpr WPARAM kAskForVerifyCode = 1;
 
 enum class LoginResultNotice : WPARAM { End = 1, Failed = 2 };
 enum class CancelKind : WPARAM { Cancel = 2, Quit = 4 };

@@ -2,6 +2,7 @@
 
 #include <basekit/account.h>
 
+#include "dialogs/delete_account.h"
 #include "dialogs/modal_message_box.h"
 #include "dialogs/simple_exception_frame.h"
 #include "framework/controls.h"
@@ -81,6 +82,16 @@ void CFwSigndeckBase::OnOptionChecked(bool& choice, const DataBag& event) {
   if (!m_accountForm.IsReady()) return;
   choice = event.Get(WkKey::kChecked);
   if (m_accountForm.Text() == m_strAccount) m_accountChoices[m_strAccount] = {m_bAutoLogin, m_bRememberPwd};
+}
+
+void CFwSigndeckBase::DeleteAccount(const DataBag& event) {
+  // The window may be closed, and the frame let go, while the question is up.
+  const CComPtr<ILoginMainFrame> keepAlive = m_pMainFrame;
+  const AccountDeletion outcome = DeleteSavedAccount(event, FindChildControl(m_pMainFrame, L"singlepanel"), m_pPwdCtrl);
+  FocusControl(m_accountForm.Box());
+  if (outcome == AccountDeletion::InUse) return ShowPanelMessage(LoadPlatformString(L"Signdeck_DelAccount_InUse"));
+  if (outcome == AccountDeletion::RemovedWithMessages) OnAccountDeleted(GetAccountToDelete(event));
+  m_accountForm.OnTextChanged();
 }
 
 void CFwSigndeckBase::ShowPanelMessage(const CZvStringW& text) const { ShowSimpleMessage(text, m_pMainPanel); }

@@ -27,6 +27,8 @@ class CFwSigndeckBase {
   virtual void NotifyAccountChanged() = 0;
   // Presses the login button for the loaded account.
   virtual void BeginLogin() = 0;
+  // With its messages.
+  virtual void OnAccountDeleted(const CZvStringW&) {}
 
   // accounts.cpp
   void LoadAccount(CZvStringW account);
@@ -55,6 +57,7 @@ class CFwSigndeckBase {
   // Dots for a saved password, which do not count as typing; without one, an empty field.
   void ShowSavedPassword();
   void OnPasswordEdited();
+  void DeleteAccount(const DataBag& event);
   void ShowPanelMessage(const CZvStringW& text) const;
 
   // request.cpp. An empty password stands for the saved one.
@@ -84,6 +87,7 @@ class CFwSigndeckBase {
   CComPtr<IWkButton> m_pLoginButton;
   AccountForm m_accountForm{{
       .loadAccount = {this, &CFwSigndeckBase::LoadAccount},
+      .deleteItem = {this, &CFwSigndeckBase::DeleteAccount},
       .textChanged = {this, &CFwSigndeckBase::DismissMessages},
   }};
 

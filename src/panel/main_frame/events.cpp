@@ -9,6 +9,7 @@
 #include "modes/face/account_store.h"
 #include "panel/main_frame/main_frame.h"
 #include "panel/panel_log.h"
+#include "panel/processes/login_questions.h"
 #include "services/command_line.h"
 #include "services/report_ids.h"
 #include "services/resources.h"
@@ -45,6 +46,7 @@ void CLoginMainFrame::OnSigndeckEvents(SigndeckEvents::EventIDs id, IZvData* dat
     case Signdeck_OpenModal: OnModalOpened(data); break;
     case Signdeck_CloseModal: OnModalClosed(); break;
     case Signdeck_CancelModal: OnModalCancelled(); break;
+    case Signdeck_InputPwdFrame: OnPwdGuardRequest(); break;
     case Signdeck_LoadFlash: CreateBackFlash(); break;
 
     case LoginChild_Failed:

@@ -17,25 +17,6 @@ LRESULT Quit() {
   return 1;
 }
 
-void DeliverPwdGuardReply(const DataBag& answer) {
-  if (!answer) return;
-  const DataBag reply = answer.Get(KeyPwdGuardReplyData);
-  SendMessageW(IPCHandler::GetIMHwnd(), LoginIpc_PwdGuardReply, answer.Get(KeyPwdGuardOtpBool),
-               reinterpret_cast<LPARAM>(static_cast<IZvData*>(reply)));
-}
-
-// The answer is given in the process that asked the user, and has to reach the login in the one that signs in.
-void OnPwdGuardReply(LPARAM address) {
-  if (HasSingleLoginSwitch()) return DeliverPwdGuardReply(IPCHandler::GetShareInfo(kSharePwdGuard));
-
-  const DataBag answer = Util::Data::FindLiveZvData(address);
-  if (!answer) return;
-  if (g_dwLoginProcessSlot != 0) return DeliverPwdGuardReply(answer);
-
-  IPCHandler::SetShareInfo(kSharePwdGuard, answer);
-  IPCHandler::SendMessageTo(IpcWnd_LoginProcess, LoginIpc_PwdGuard, static_cast<WPARAM>(PwdGuardStep::Reply));
-}
-
 std::optional<LRESULT> OnLoginResultNotice(LoginResultNotice notice) {
   if (notice == LoginResultNotice::End) return Quit();
   if (notice == LoginResultNotice::Failed) {
@@ -68,8 +49,9 @@ std::shared_ptr<LoginProcessIpcBridge> LoginProcessIpcBridge::Acquire() {
 
 std::optional<LRESULT> LoginProcessIpcBridge::IpcWindowProc(HWND, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case LoginIpc_PwdGuard:
-      if (static_cast<PwdGuardStep>(wParam) == PwdGuardStep::Reply) OnPwdGuardReply(lParam);
+    case LoginIpc_PwdGuard: OnPwdGuardMessage(static_cast<PwdGuardStep>(wParam), lParam); return 0;
+    case LoginIpc_VerifyCode:
+      if (wParam == kAskForVerifyCode) FireLoginProcessEvent(LoginProcessEvent::PwdGuard::OnServerVerifyCode);
       return 0;
     case LoginIpc_LoginResult: return OnLoginResultNotice(static_cast<LoginResultNotice>(wParam));
     case LoginIpc_CancelLogin: return OnCancel(static_cast<CancelKind>(wParam));

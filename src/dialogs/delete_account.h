@@ -1,0 +1,19 @@
+// What the delete mark of an account in a drop-down list does.
+#pragma once
+
+#include <sharekit/data_bag.h>
+#include <wk/frame.h>
+
+enum class AccountDeletion {
+  Kept,
+  InUse,  // Its messages cannot be deleted while it is signed in. The caller tells the user.
+  Removed,
+  RemovedWithMessages,
+};
+
+// The account that a WkEvent::kComboDeleteItem is about.
+CZvStringW GetAccountToDelete(const DataBag& event);
+
+// Asks over the main panel, with the form and its password control hidden meanwhile, removes what the user chose, and
+// answers the event.
+AccountDeletion DeleteSavedAccount(const DataBag& event, CComPtr<IWkWin> form, CComPtr<IWkWin> password);
