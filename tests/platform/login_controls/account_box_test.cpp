@@ -17,7 +17,7 @@ class AccountBox : public LoginForm {
     for (int account = 10001; account <= 10008; ++account) {
       const auto item = Util::Wk::Create<IWkAccountItem>();
       item->SetText(std::to_wstring(account).c_str());
-      item->SetHeadImage(CreateWkImage(L"sysres:Heads\\0_100.png"));
+      item->SetHeadImage(CreateWkImage(L"sysres:Misc\\HeadSand.png"));
       item->SetCoverImage(CreateWkImage(L"sysres:Misc\\HeadCover.wkt"));
       Box()->AddItem(item);
     }

@@ -6,6 +6,7 @@ namespace wk {
 namespace {
 
 constexpr UINT kSettleCallback = 1;
+constexpr auto kClickWait = 150ms;
 
 }  // namespace
 
@@ -18,6 +19,7 @@ void PasswordProxy::OnOpened() {
 void PasswordProxy::OnClosing() {
   if (Element* root = HostWindow() ? HostWindow()->Root() : nullptr) root->RemoveSink(this);
   m_remote.reset();
+  m_clickWait.Stop();
   ZvTimer::EraseAsyncCallback(this, ZvTimer::kAllIds);
 }
 
@@ -56,9 +58,18 @@ STDMETHODIMP PasswordProxy::OnFrameNotify(IWkElement*, tagBaseArg* message, BOOL
   switch (message->code) {
     case kWkPwdEditedMessage: OnRemoteEdited(); break;
     case kWkPwdTabMessage: HostWindow()->GetKeyboard().ShowRing(true); break;
+    case WM_MOUSEACTIVATE:
+      if (const auto remote = m_remote) remote->FinishTyping();
+      break;
     case WM_SETFOCUS:
-    case WM_LBUTTONDOWN:
-    case WM_CAPTURECHANGED: SettleSoon(); break;
+      // A click activates the window before it arrives itself. Handing the keyboard straight back would cancel it.
+      if (m_remote && reinterpret_cast<HWND>(message->wParam) == m_remote->Window()) {
+        m_clickWait.SetTimeout(kClickWait, [this] { SettleSoon(); });
+      }
+      SettleSoon();
+      break;
+    case WM_CAPTURECHANGED: m_clickWait.Stop(); [[fallthrough]];
+    case WM_LBUTTONDOWN: SettleSoon(); break;
   }
   return S_OK;
 }
@@ -79,6 +90,7 @@ void PasswordProxy::OnFocusChanged(bool focused, FocusCause cause) {
   // Leaving is put off, since the focus often comes straight back: an empty password is refused that way.
   if (!focused) return SettleSoon();
 
+  m_clickWait.Stop();
   m_selectAllPending = cause != FocusCause::Pointer;
   Settle();
   Raise(WkEvent::kPwdFocused);
@@ -123,7 +135,7 @@ void PasswordProxy::Settle() {
   if (!HoldsFocus() || !CanBeTypedIn()) return remote->Leave();
 
   // Only a keyboard that this window has is handed on; it is never taken from another program.
-  if (Focused()) remote->Enter(m_edit->ScreenRect());
+  if (Focused() && !m_clickWait.IsRunning()) remote->Enter(m_edit->ScreenRect());
   if (!remote->IsShown()) return;
   if (std::exchange(m_selectAllPending, false)) remote->Ask(WkPwdRequest::Activate);
   if (std::exchange(m_promptPending, false)) remote->Ask(WkPwdRequest::Prompt);

@@ -48,6 +48,7 @@ class PasswordProxy : public PasswordControl, public IWkPwdHost, public IWkFrame
 
   // Shared, because a request to the other process lets messages in that may replace it.
   std::shared_ptr<RemoteEdit> m_remote;
+  ScopedTimer m_clickWait;
   int m_maskLength = 0;
   bool m_remoteEnabled = true;
   bool m_promptPending = false;

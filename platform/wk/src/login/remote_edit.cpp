@@ -1,6 +1,6 @@
 #include "login/remote_edit.h"
 
-#include "layout/geometry.h"
+#include "window/keyboard.h"
 
 namespace wk {
 namespace {
@@ -22,11 +22,15 @@ RemoteEdit::~RemoteEdit() {
   ShareInput(false);
 }
 
-DWORD RemoteEdit::Ask(WkPwdRequest request, WPARAM argument) const {
+DWORD RemoteEdit::Send(UINT message, WPARAM argument) const {
   DWORD_PTR answer = 0;
-  const bool answered = IsAlive() && SendMessageTimeoutW(m_window, static_cast<UINT>(request), argument, 0,
-                                                         SMTO_ABORTIFHUNG, kPatienceMs, &answer);
+  const bool answered =
+      IsAlive() && SendMessageTimeoutW(m_window, message, argument, 0, SMTO_ABORTIFHUNG, kPatienceMs, &answer);
   return answered ? answer : 0;
+}
+
+void RemoteEdit::FinishTyping() const {
+  if (GetFocus() == m_window) Send(Keyboard::kTakeWaitingKeys, 0);
 }
 
 void RemoteEdit::MoveTo(const RECT& screenRect) const {

@@ -19,8 +19,10 @@ class RemoteEdit {
   bool IsShown() const { return IsAlive() && IsWindowVisible(m_window); }
 
   // 0 when the process has gone or hangs.
-  DWORD Ask(WkPwdRequest request, WPARAM argument = 0) const;
+  DWORD Ask(WkPwdRequest request, WPARAM argument = 0) const { return Send(static_cast<UINT>(request), argument); }
 
+  // Lets the window take the keys that are on their way to it, before a click moves the focus.
+  void FinishTyping() const;
   void MoveTo(const RECT& screenRect) const;
   // Shows the window if need be, and gives it the keyboard.
   void Enter(const RECT& screenRect) const;
@@ -28,6 +30,7 @@ class RemoteEdit {
   void Leave() const;
 
  private:
+  DWORD Send(UINT message, WPARAM argument) const;
   void ShareInput(bool share) const;
 
   HWND m_window;

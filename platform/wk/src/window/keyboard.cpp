@@ -91,6 +91,16 @@ std::optional<LRESULT> Keyboard::OnMessage(UINT message, WPARAM wParam, LPARAM) 
       m_windowHasKeyboard = message == WM_SETFOCUS;
       UpdateHolder(m_windowHasKeyboard ? std::exchange(m_activationCause, FocusCause::Window) : FocusCause::Window);
       return 0;
+    case kTakeWaitingKeys:
+      for (MSG key; PeekMessageW(&key, m_window.Handle(), WM_KEYFIRST, WM_KEYLAST, PM_REMOVE);) {
+        if (key.message == WM_QUIT) {
+          PostQuitMessage(key.wParam);
+          break;
+        }
+        TranslateMessage(&key);
+        DispatchMessageW(&key);
+      }
+      return 0;
     case WM_KEYDOWN: OnKeyDown(wParam); return 0;
     case WM_CHAR:
       if (const Ref<Element> holder = m_holder) holder->OnChar(static_cast<wchar_t>(wParam));

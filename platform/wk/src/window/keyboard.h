@@ -10,6 +10,9 @@ inline constexpr int kRingReach = 3;
 
 class Keyboard {
  public:
+  // Makes a window handle the keys in its queue before it answers.
+  static constexpr UINT kTakeWaitingKeys = WM_APP + 0x100;
+
   explicit Keyboard(Window& window) : m_window(window) {}
 
   // An element stays the focus while it is hidden or disabled, but gets no keys then.
