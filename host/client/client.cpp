@@ -18,6 +18,7 @@
 #include "host/client/dialog_services.h"
 #include "host/client/process_role.h"
 #include "host/client/signed_in_window.h"
+#include "host/network/net_setting_service.h"
 #include "host/qr/qr_service.h"
 
 namespace host {
@@ -54,6 +55,7 @@ Client::Client() {
   core.RegisterService<IZvInstanceService>(CreateComObject<InstanceService>());
   core.Subscribe(__uuidof(IReportExtension), GUID_NULL, 0, CComQIPtr<IUnknown>(m_usageReport));
   CreateComObject<PanelHost>(m_login, std::bind_front(&Client::OnSignedIn, this))->RegisterWith(core);
+  core.RegisterService<INetSettingService>(CreateComObject<NetSettingService>());
   ServeDialogs(core, m_site);
 
   const auto qrService = CreateComObject<QrService>(m_site);

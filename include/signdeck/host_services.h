@@ -1,7 +1,7 @@
 // The services of the host that the panel looks up with QueryPlatformService. It copes with any of them missing.
 #pragma once
 
-#include <sharekit/data.h>
+#include <sharekit/data_bag.h>
 
 struct IWkElement;
 struct IWkFrame;
@@ -67,13 +67,12 @@ COM_UUID(ILogoConfigService, "a34f6d18-9c05-4e72-b1d9-7e28c6f04239");
 // The network-settings element raises this event when the user changes a value.
 inline constexpr UINT kNetSettingChanged = 0x10000;
 
-// Answered by that element.
-struct INetSettingApply : IUnknown {
-  STDMETHOD(ApplySettings)() = 0;
-};
-COM_UUID(INetSettingApply, "a34f6d18-9c05-4e72-b1d9-7e28c6f0423b");
+// An option for that element: whether it stands in the settings of a client that has signed in.
+inline constexpr Key<bool> kLoginSetting{L"bLoginSetting"};
 
 struct INetSettingService : IUnknown {
   STDMETHOD(CreateSettingElement)(LPCWSTR name, IWkElement* parent, IWkElement** element, IZvData* options) = 0;
+  // Stores what an element of this service shows.
+  STDMETHOD(ApplySettings)(IWkElement* element) = 0;
 };
 COM_UUID(INetSettingService, "a34f6d18-9c05-4e72-b1d9-7e28c6f0423c");

@@ -41,11 +41,11 @@ struct ISSOQRCallback : IUnknown {
   // On the UI thread.
   STDMETHOD(OnEvent)(QRLoginEventId id, IZvData* data) = 0;
 };
-COM_UUID(ISSOQRCallback, "a34f6d18-9c05-4e72-b1d9-7e28c6f04230");
+COM_UUID(ISSOQRCallback, "a34f6d18-9c05-4e72-b1d9-7e28c6f042c0");
 
 struct ISSOQRService : IUnknown {
   // Asks for a code, which replaces any earlier one.
   STDMETHOD(Start)(ISSOQRCallback* callback) = 0;
   STDMETHOD(Cancel)() = 0;
 };
-COM_UUID(ISSOQRService, "a34f6d18-9c05-4e72-b1d9-7e28c6f04231");
+COM_UUID(ISSOQRService, "a34f6d18-9c05-4e72-b1d9-7e28c6f042c1");

@@ -14,6 +14,7 @@
 #include "modes/qr/qr_panel.h"
 #include "panel/main_frame/main_frame.h"
 #include "panel/manager/manager.h"
+#include "panel/settings/setting_panel.h"
 #include "panel/single_panel.h"
 #include "security/safe_check_config_mgr.h"
 #include "security/sentrel_mgr.h"
@@ -49,6 +50,7 @@ ObjectMapEntry g_objectMap[] = {
     Entry<CDefreezeUINWnd>(CLSID_DefreezeUINWnd, L"CDefreezeUINWnd"),
     Entry<CModalMessageBox>(CLSID_ModalMessageBox, L"CModalMessageBox"),
     Entry<CLoginValidateCodeFrame2>(CLSID_LoginValidateCodeFrame2, L"CLoginValidateCodeFrame2"),
+    Entry<CLoginSettingPanel>(CLSID_LoginSettingPanel, L"CLoginSettingPanel"),
     Entry<CQRSigndeck>(CLSID_QRSigndeck, L"CQRSigndeck"),
     Entry<CSingleSigndeck>(CLSID_SingleSigndeck, L"CSingleSigndeck"),
     Entry<CLinkBtn>(CLSID_LinkBtn, L"CLinkBtn"),

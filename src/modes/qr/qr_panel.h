@@ -26,7 +26,7 @@ struct IQRSigndeck : IWkFrame {
   // Whether a code has been asked for and has not come.
   STDMETHOD(IsWaiting)(BOOL* waiting) = 0;
 };
-COM_UUID(IQRSigndeck, "a34f6d18-9c05-4e72-b1d9-7e28c6f04232");
+COM_UUID(IQRSigndeck, "a34f6d18-9c05-4e72-b1d9-7e28c6f042c2");
 
 class CQRSigndeck : public FrameWrapper<IQRSigndeck> {
  public:

@@ -9,6 +9,8 @@
 #include <map>
 
 #include "framework/account_form.h"
+#include "panel/base/usage_reports.h"
+#include "services/bus_sinks.h"
 
 // The account that this process is signing in.
 inline CZvStringW g_strLoginAccount;
@@ -17,7 +19,10 @@ inline bool g_bFirstCreate = true;
 
 class CFwSigndeckBase {
  protected:
-  CFwSigndeckBase() = default;
+  CFwSigndeckBase() {
+    ReportPanelCreated();
+    m_reportSink.Subscribe();
+  }
   virtual ~CFwSigndeckBase() = default;
 
   // The bag holds LoginInfoData::kAccount.
@@ -136,4 +141,11 @@ class CFwSigndeckBase {
   CScanVirus m_scanVirus{[this](ScanState state) { OnScanVirusEvent(state); }};
   FrameEventBinder<CFwSigndeckBase> m_binder{this};
   AsyncCallbacks<Async> m_baseCallbacks{this, &CFwSigndeckBase::OnAsyncCallback};
+  Subscription<IReportFieldSink> m_reportSink{{
+      .onCollectBitItems = CollectBitReportItems,
+      .onCollectByteItems =
+          [this](IReportItemCollector* collector) {
+            return CollectByteReportItems(collector, {m_cSavedAccountCount, m_wStatus, m_bRememberPwd, m_bAutoLogin});
+          },
+  }};
 };

@@ -45,9 +45,12 @@ void CFwSigndeckBase::StartLogin(PasswordType type, bool autoLogin) {
   const auto imCore = QueryPlatformService<IImCoreService>();
   if (!imCore) return ReportMissingImCore();
 
+  ReportSavedAccountLogin(m_strAccount);
   const bool busyWithAnother = ReadValue(imCore, &IImCoreService::QueryState) != 0 && m_bReady;
   if (busyWithAnother) return NotifyLoginStep(LoginFrameEvent::kLoginNotStarted, nullptr);
 
+  ReportAccountChoice(m_strAccount);
+  ReportLoginChoice(m_bRememberPwd, autoLogin);
   PostLoginRequest(type);
   m_bLoginStarted = true;
   m_bAutoLogin = autoLogin;

@@ -1,6 +1,5 @@
 // What a login's result leads to: a saved account after a success, and after a failure the right way to say so.
 
-#include <basekit/report_bits.h>
 #include <fwbase/product.h>
 #include <fwbase/reports.h>
 #include <signdeck/dialog_services.h>
@@ -139,7 +138,7 @@ void CFwSigndeckBase::ResumeAfterLoginResult() {
 }
 
 void CFwSigndeckBase::OnLoginSucceed() {
-  Util::DataReport::SetDataReportBit(0xbc005001, L"dwCountofSetting3", 12);
+  ReportLoginSucceeded();
   if (m_bAutoLoginPending) return;
 
   // Only the single-account form offers the choice.

@@ -10,6 +10,7 @@
 #include "panel/main_frame/main_frame.h"
 #include "panel/panel_log.h"
 #include "panel/processes/login_questions.h"
+#include "services/bus_events.h"
 #include "services/command_line.h"
 #include "services/report_ids.h"
 #include "services/resources.h"
@@ -18,6 +19,9 @@
 using Util::MultiLogin::GetIfLoginProcess;
 
 namespace {
+
+constexpr wchar_t kTabReportId[] = L"7C41E0B9-2D56-4A83-9F17-B06D3E85C2A1";
+constexpr wchar_t kShiftTabReportId[] = L"7C41E0B9-2D56-4A83-9F17-B06D3E85C2A2";
 
 // The process of one account among several asks the user in its own window; a single panel's leaves that to the panel.
 bool ShowsItsOwnDialogs() { return GetIfLoginProcess() && !HasSingleLoginSwitch(); }
@@ -101,6 +105,10 @@ STDMETHODIMP CLoginMainFrame::OnFrameMessage(IWkElement* sender, tagBaseArg* mes
   switch (message->id) {
     case WkMessage::WindowMessage:
       if (aboutThisWindow) OnIpcMessage(*message);
+      break;
+
+    case WkMessage::KeyDown:
+      if (message->code == VK_TAB) FireReport(message->shift ? kShiftTabReportId : kTabReportId);
       break;
 
     // The password is typed in another process's window, which has to come and go with the form.

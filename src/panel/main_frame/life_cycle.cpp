@@ -22,7 +22,8 @@ namespace {
 
 bool g_bExitStarted = false;
 
-void ReportChoice(int index, bool checked) { ReportStateByte(index, checked ? 1 : 2); }
+constexpr int kRememberPwdStateByte = 130;
+constexpr int kAutoLoginStateByte = 131;
 
 }  // namespace
 
@@ -45,6 +46,7 @@ STDMETHODIMP CLoginMainFrame::OnCreate(IWkElement*, IZvData*) {
   BindFrameEvents();
   SetLoginState(LoginViewState::Idle);
   if (m_nMode == LoginMode::None) SwitchLoginMode(LoginMode::Single, /*animate=*/FALSE);
+  LoadLoginLogoConfig();
 
   if (!Util::MultiLogin::GetIfLoginProcess()) m_async.Post(Async::FinishPanelSetup);
   if (HasSingleLoginSwitch() || IsMLoginProcess()) m_timers.SetInterval(Timer::HostWatch, kLivenessInterval);
@@ -78,6 +80,7 @@ void CLoginMainFrame::InitControls() {
 }
 
 void CLoginMainFrame::BindFrameEvents() {
+  m_frameBinder.Bind(m_controls.settingButton, WkEvent::kClick, &CLoginMainFrame::OnSettingBtnClick);
   m_frameBinder.Bind(m_controls.qrModeButton, WkEvent::kClick, &CLoginMainFrame::OnQRModeBtnClick);
   m_frameBinder.Bind(m_pLoginButton, WkEvent::kClick, &CLoginMainFrame::OnClickLoginButton);
   m_frameBinder.Bind(m_controls.cancelButton, WkEvent::kClick, &CLoginMainFrame::InitMainPanel);
@@ -195,8 +198,8 @@ void CLoginMainFrame::Exit(bool hide, bool report) {
 
     if (report && m_nMode != LoginMode::Multi) {
       if (m_pOptionCtrl) {
-        ReportChoice(130, IsOptionChecked(WkOption::RememberPwd));
-        ReportChoice(131, IsOptionChecked(WkOption::AutoLogin));
+        ReportStateByte(kRememberPwdStateByte, ChoiceValue(IsOptionChecked(WkOption::RememberPwd)));
+        ReportStateByte(kAutoLoginStateByte, ChoiceValue(IsOptionChecked(WkOption::AutoLogin)));
       }
       SaveReportCounters(m_strAccount);
     }

@@ -141,11 +141,14 @@ class CLoginMainFrame : public CFwSigndeckBase, public MainFrameWrapper<ILoginMa
   // modes.cpp
   void ShowSinglePanel();
   void EnsureSinglePanel();
-  void DressLinks();
+  void SetUpLinks();
   void EnsurePasswordControl();
   void OnIpcPwdClientCreated();
   IWkFrame* PanelOfMode() const;
   void RefreshAccountList();
+
+  // settings_card.cpp
+  void OnSettingBtnClick();
 
   // qr_mode.cpp
   void SetUpQRLogin();
@@ -162,6 +165,7 @@ class CLoginMainFrame : public CFwSigndeckBase, public MainFrameWrapper<ILoginMa
   void SetLoginingAccount(const CZvStringW& account);
   void RefreshLoginingText();
   void UpdateOperateLogo(bool logining);
+  void LoadLoginLogoConfig();
   void CreateBackFlash();
 
   // login_button.cpp

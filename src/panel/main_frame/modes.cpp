@@ -3,6 +3,7 @@
 #include <fwbase/multi_login.h>
 
 #include "framework/main_window.h"
+#include "panel/account_pages.h"
 #include "panel/main_frame/main_frame.h"
 #include "panel/single_panel.h"
 #include "services/accounts.h"
@@ -46,7 +47,7 @@ void CLoginMainFrame::EnsureSinglePanel() {
   m_controls.passwordParent = FindChildControl(panel, L"pwd_parent");
   m_accountForm.Attach(FindChildControl<IWkComboBox>(panel, L"Account_Cbx"), FindChildControl(panel, L"AccountImage"),
                        FindChildControl(panel, L"AccountImageBkg"));
-  DressLinks();
+  SetUpLinks();
   if (!Util::MultiLogin::GetIfLoginProcess()) EnsurePasswordControl();
 
   m_accountForm.Dress();
@@ -55,15 +56,17 @@ void CLoginMainFrame::EnsureSinglePanel() {
   BindPanelEvents();
 }
 
-void CLoginMainFrame::DressLinks() {
+void CLoginMainFrame::SetUpLinks() {
   constexpr PixColor kLinkColor = 0xFF005F95;
   const auto font = Util::Wk::Create<IWkFont>();
-  const auto dress = [&](LPCWSTR name, LPCWSTR descriptionKey) {
-    CallIfPresent(FindChildControl<IWkLinkLabel>(m_controls.singlePanel, name), &IWkLinkLabel::SetLinkStyle,
-                  LoadPlatformString(descriptionKey), kLinkColor, font, L"leftNode", L"arrow");
+  const auto setUp = [&](LPCWSTR name, LPCWSTR descriptionKey, auto open) {
+    const auto link = FindChildControl<IWkLinkLabel>(m_controls.singlePanel, name);
+    m_frameBinder.Bind(link, WkEvent::kLinkClick, open);
+    CallIfPresent(link, &IWkLinkLabel::SetLinkStyle, LoadPlatformString(descriptionKey), kLinkColor, font, L"leftNode",
+                  L"arrow");
   };
-  dress(L"NewAccount", L"Signdeck_NewAccount_MSAA");
-  dress(L"ForgetPwd", L"Signdeck_ForgetPwd_MSAA");
+  setUp(L"NewAccount", L"Signdeck_NewAccount_MSAA", [] { OpenRegisterPage(); });
+  setUp(L"ForgetPwd", L"Signdeck_ForgetPwd_MSAA", [this] { OpenForgetPasswordPage(m_accountForm.Text()); });
 }
 
 void CLoginMainFrame::EnsurePasswordControl() {

@@ -1,12 +1,14 @@
 // The two faces of the window: the form, and the view that it shows while a login runs.
 
 #include <fwbase/multi_login.h>
+#include <signdeck/host_services.h>
 
 #include "dialogs/operate_logo_frame.h"
 #include "panel/background.h"
 #include "panel/main_frame/main_frame.h"
 #include "services/capable_machine.h"
 #include "services/command_line.h"
+#include "services/reports/data_report_mgr.h"
 #include "services/resources.h"
 
 using Util::MultiLogin::GetIfLoginProcess;
@@ -126,6 +128,13 @@ void CLoginMainFrame::UpdateOperateLogo(bool logining) {
   ShowControl(logo);
   RestartAnimation(m_controls.staticBack, m_fades.backgroundHold);
   RestartAnimation(logo, m_fades.logoIn);
+}
+
+void CLoginMainFrame::LoadLoginLogoConfig() {
+  CallIfPresent(QueryDataReportMgr(), &ILoginDataReportMgr::BannerShowStart);
+  if (!QueryPlatformService<ILogoConfigService>()) return;
+  if (m_controls.backFlash && !IsFlashVersionUsable()) m_controls.backFlash->SetAlpha(0);
+  SetStaticBackground(m_controls.staticBack);
 }
 
 void CLoginMainFrame::CreateBackFlash() {

@@ -1,0 +1,136 @@
+#include "host/network/net_setting_service.h"
+
+#include <sharekit/convert.h>
+#include <sharekit/core.h>
+#include <signdeck/config_service.h>
+#include <signdeck/proxy_validate_mgr.h>
+#include <wk/wk.h>
+
+#include "host/client/event_listener.h"
+#include "host/client/find_control.h"
+#include "host/core/texts.h"
+
+namespace host {
+namespace {
+
+constexpr wchar_t kSection[] = L"Network";
+constexpr wchar_t kNode[] = L"Proxy";
+
+constexpr std::pair<ProxyType, LPCWSTR> kTypeButtons[] = {
+    {ProxyType::None, L"None"}, {ProxyType::Http, L"Http"}, {ProxyType::Socks5, L"Socks5"}};
+
+DataBag OpenSettings() {
+  DataBag section;
+  if (const auto config = QueryPlatformService<IZvConfigService>()) config->OpenSection(kSection, &section);
+  return section.CreateChild(kNode);
+}
+
+// The controls hold all the state, so this is made anew whenever it is needed.
+class ProxyForm {
+ public:
+  explicit ProxyForm(IWkElement* element) : m_element(element) {}
+
+  bool IsWhole() const { return m_type && m_address && m_port && m_test; }
+
+  void Show(const DataBag& settings) const {
+    for (const auto& [type, button] : kTypeButtons) {
+      if (type == settings.Get(ProxySetting::kType)) m_type->SetSelectedItem(button);
+    }
+    const WORD port = settings.Get(ProxySetting::kPort);
+    m_address->SetText(settings.Get(ProxySetting::kAddress).c_str());
+    m_port->SetText(port == 0 ? L"" : std::to_wstring(port).c_str());
+    Refresh();
+  }
+
+  // A port that is no port reads as 0.
+  DataBag Read() const {
+    const DWORD port = Util::Convert::StringToDWord(Trim(ReadText(m_port, &IWkEdit::GetText))).value_or(0);
+    const DataBag settings = DataBag::Create()
+                                 .Set(ProxySetting::kAddress, Trim(ReadText(m_address, &IWkEdit::GetText)))
+                                 .Set(ProxySetting::kPort, port <= MAXWORD ? static_cast<WORD>(port) : 0);
+    for (const auto& [type, button] : kTypeButtons) {
+      if (ReadText(m_type, &IWkRadioGroup::GetSelectedItem) == button) settings.Set(ProxySetting::kType, type);
+    }
+    return settings;
+  }
+
+  void ListenToUser() const {
+    const auto changed = [form = *this](const DataBag&) {
+      form.Refresh();
+      CComQIPtr<IWkEventSource>(form.m_element)->RaiseEvent(kNetSettingChanged, nullptr);
+    };
+    Listen(m_type, WkEvent::kCheckChanged, changed);
+    Listen(m_address, WkEvent::kEditChanged, changed);
+    Listen(m_port, WkEvent::kEditChanged, changed);
+    Listen(m_test, WkEvent::kClick, [form = *this](const DataBag&) { form.Test(); });
+  }
+
+  void ShowVerdict(LPCWSTR key) const { SetLabel(m_element, L"Verdict", key ? LoadText(key) : CZvStringW()); }
+
+ private:
+  void Refresh() const {
+    const bool usesProxy = Read().Get(ProxySetting::kType) != ProxyType::None;
+    for (IWkWin* control : std::initializer_list<IWkWin*>{m_address, m_port, m_test}) control->EnableWindow(usesProxy);
+    ShowVerdict(nullptr);
+  }
+
+  void Test() const;
+
+  CComPtr<IWkElement> m_element;
+  CComPtr<IWkRadioGroup> m_type = Find<IWkRadioGroup>(m_element, L"Type");
+  CComPtr<IWkEdit> m_address = Find<IWkEdit>(m_element, L"Address");
+  CComPtr<IWkEdit> m_port = Find<IWkEdit>(m_element, L"Port");
+  CComPtr<IWkButton> m_test = Find<IWkButton>(m_element, L"Test");
+};
+
+class TestListener : public CComObjectRoot<>, public IProxyTestListener {
+ public:
+  using Interfaces = InterfaceMap<IProxyTestListener>;
+
+  explicit TestListener(ProxyForm form) : m_form(std::move(form)) {}
+
+  STDMETHODIMP OnProxyTestResult(ProxyTestResult code, int) override {
+    // A verdict on values that the user has changed since would mislead.
+    if (m_form.Read().ToBuffer() != m_tested) return S_OK;
+    m_form.ShowVerdict(code == ProxyTestResult::ProxyTestSuccess ? L"HostProxy_Works" : L"HostProxy_Fails");
+    return S_OK;
+  }
+
+ private:
+  ProxyForm m_form;
+  CZvBuffer m_tested = m_form.Read().ToBuffer();
+};
+
+void ProxyForm::Test() const {
+  const DataBag settings = Read();
+  if (settings.Get(ProxySetting::kAddress).empty() || settings.Get(ProxySetting::kPort) == 0) {
+    return ShowVerdict(L"HostProxy_Incomplete");
+  }
+  const auto tester = QueryPlatformService<IProxyValidateMgr>();
+  const bool started = tester && SUCCEEDED(tester->StartTest(settings, CreateComObject<TestListener>(*this)));
+  ShowVerdict(started ? L"HostProxy_Testing" : L"HostProxy_NotStarted");
+}
+
+}  // namespace
+
+STDMETHODIMP NetSettingService::CreateSettingElement(LPCWSTR name, IWkElement* parent, IWkElement** element, IZvData*) {
+  CComPtr<IWkElement> created;
+  Util::Wk::RawCreateWkElementByXtml(L"platformxtml:Host\\NetSetting.xml|NetSetting", &created, parent, L"");
+  const ProxyForm form(created);
+  if (!form.IsWhole()) return E_FAIL;
+
+  CComQIPtr<IWkWin>(created)->SetName(name);
+  form.Show(OpenSettings());
+  form.ListenToUser();
+  return created.CopyTo(element);
+}
+
+STDMETHODIMP NetSettingService::ApplySettings(IWkElement* element) {
+  const ProxyForm form(element);
+  const auto config = QueryPlatformService<IZvConfigService>();
+  if (!form.IsWhole() || !config) return E_FAIL;
+  form.Read()->CopyTo(OpenSettings());
+  return config->SaveSection(kSection);
+}
+
+}  // namespace host

@@ -1,0 +1,18 @@
+// The client's network settings: a small proxy form that the panel puts on the back of its card. They are kept in the
+// node "Proxy" of the configuration section "Network", under the keys of ProxySetting.
+#pragma once
+
+#include <com/object.h>
+#include <signdeck/host_services.h>
+
+namespace host {
+
+class NetSettingService : public CComObjectRoot<>, public INetSettingService {
+ public:
+  using Interfaces = InterfaceMap<INetSettingService>;
+
+  STDMETHODIMP CreateSettingElement(LPCWSTR name, IWkElement* parent, IWkElement** element, IZvData*) override;
+  STDMETHODIMP ApplySettings(IWkElement* element) override;
+};
+
+}  // namespace host
