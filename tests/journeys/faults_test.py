@@ -1,0 +1,105 @@
+"""Processes that die and files that are damaged or cannot be written."""
+
+import random
+
+from driver import *
+
+
+class KilledProcess(Journey):
+    def test_a_killed_panel_leaves_nothing_behind(self):
+        kill(self.open_panel().pid)
+        self.wait_until_all_ended()
+
+        panel = self.open_panel()
+        panel.sign_in("10009")
+        self.wait_for_log("request for 10009")
+        kill(panel.pid)
+        self.wait_until_all_ended()
+
+    def test_the_panel_outlives_a_spare_killed_before_the_login(self):
+        panel = self.open_panel()
+        kill(*self.processes("_PreProcess"))
+        self.wait_for_spare()
+        panel.sign_in("10001")
+        self.window("Yuvo - 10001")
+
+    def test_the_panel_outlives_a_spare_killed_during_the_login(self):
+        panel = self.open_panel()
+        panel.sign_in("10009")
+        self.wait_for_log("request for 10009")
+        kill(*self.processes("_PreProcess"))
+        panel.cancel()
+        self.wait_for_spare()
+        panel.sign_in("10001")
+        self.window("Yuvo - 10001")
+
+    def test_a_killed_client_gives_its_account_back(self):
+        first = self.open_panel()
+        first.sign_in("10001")
+        client = self.window("Yuvo - 10001")
+        first.wait_until_ended()
+        kill(client.pid)
+
+        self.open_panel().sign_in("10001")
+        self.wait_for_log("(?s)signed in 10001.*signed in 10001")
+
+
+class DamagedProfile(Journey):
+    def remember(self, account):
+        panel = self.open_panel()
+        panel.enter_account(account)
+        panel.click(AUTO_LOGIN_BOX)
+        panel.enter_password()
+        keys("Return")
+        self.sign_out(account)
+        self.wait_until_all_ended()
+
+    def stored_files(self):
+        files = [file for file in self.profile.rglob("*") if file.is_file() and file.parent.name != "Logs"]
+        self.assertTrue(files)
+        return files
+
+    def test_files_that_are_empty_cut_short_or_random_are_replaced(self):
+        noise = random.Random(1)
+        self.remember("10001")
+        for damage in (lambda data: b"", lambda data: data[:len(data) // 2], lambda data: noise.randbytes(len(data))):
+            for file in self.stored_files():
+                file.write_bytes(damage(file.read_bytes()))
+            self.remember("10001")
+
+        self.start()
+        self.window("Yuvo - 10001")
+
+    def test_a_read_only_profile_signs_in_and_keeps_what_it_has(self):
+        self.remember("10001")
+        before = {file: file.read_bytes() for file in self.stored_files()}
+        # Wine goes by the permission bits for files even as root; the log stays open so that the journey can follow.
+        for path in (self.profile, *self.profile.rglob("*")):
+            if "Logs" not in path.parts:
+                self.addCleanup(path.chmod, path.stat().st_mode)
+                path.chmod(0o555 if path.is_dir() else 0o444)
+
+        self.open_panel("/noAutoLogin").sign_in("10002")
+        self.sign_out("10002")
+        self.wait_until_all_ended()
+        self.assertEqual({file: file.read_bytes() for file in before}, before)
+
+
+class ManyClients(Journey):
+    def test_the_tenth_signs_in_and_the_eleventh_is_refused(self):
+        # Nine of the ten are played by a program that only takes their seats.
+        crowd = self.start("9", program="seat_holder.exe")
+        self.wait_for_log("seats taken")
+        tenth = self.open_panel()
+        tenth.sign_in("10001")
+        self.window("Yuvo - 10001")
+        tenth.wait_until_ended()
+
+        panel = self.open_panel()
+        panel.sign_in("10002")
+        panel.wait_for_message()
+        self.assertNotIn("request for 10002", self.log())
+
+        kill(crowd.pid)
+        panel.click(SIGN_IN_BUTTON)
+        self.window("Yuvo - 10002")
