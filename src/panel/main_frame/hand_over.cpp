@@ -52,6 +52,7 @@ void CLoginMainFrame::LaunchAccount() {
   if (attempt.index == 0 && spareIsStarting) return;
 
   SetLoginingAccount(entry.account);
+  ShowLoginingHead(entry.headImage, entry.status);
   SetFLoginState(attempt.index, LoginState_Running);
   attempt.launching = false;
   if (attempt.index > 0) {

@@ -162,6 +162,7 @@ class CLoginMainFrame : public CFwSigndeckBase, public MainFrameWrapper<ILoginMa
   // views.cpp
   void ShowIdleView();
   void ShowLoginingView(bool animate);
+  void ShowLoginingHead(IWkImage* head, WORD status);
   void SetLoginingAccount(const CZvStringW& account);
   void RefreshLoginingText();
   void UpdateOperateLogo(bool logining);

@@ -66,9 +66,8 @@ void CLoginMainFrame::ShowLoginingView(bool animate) {
   EnableControl(m_controls.settingButton, false);
   CallFlashLogon(m_controls.backFlash, /*ended=*/false);
 
-  if (m_nMode == LoginMode::Single && m_accountForm.HeadImage()) {
-    CallIfPresent(FindChildControl(m_controls.loginStateFrame, L"loginStateHead"), &IWkWin::SetBkImage,
-                  m_accountForm.HeadImage());
+  if (m_nMode == LoginMode::Single) {
+    ShowLoginingHead(m_accountForm.HeadImage(), ReadValue(m_pOptionCtrl, &IWkOptionCtrl::GetStatus));
   }
   ShowControl(m_controls.loginStateFrame);
   ShowControl(m_controls.loginingFrame);
@@ -90,6 +89,12 @@ void CLoginMainFrame::ShowLoginingView(bool animate) {
   DismissMessages();
   UpdateOperateLogo(/*logining=*/true);
   m_bAnimateLoginStart = true;
+}
+
+void CLoginMainFrame::ShowLoginingHead(IWkImage* head, WORD status) {
+  IWkElement* view = m_controls.loginStateFrame;
+  if (head) CallIfPresent(FindChildControl(view, L"loginStateHead"), &IWkWin::SetBkImage, head);
+  CallIfPresent(FindChildControl<IWkOptionCtrl>(view, L"loginStateStatus"), &IWkOptionCtrl::SetStatus, status);
 }
 
 void CLoginMainFrame::SetLoginingAccount(const CZvStringW& account) {

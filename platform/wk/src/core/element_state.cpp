@@ -72,7 +72,7 @@ void Element::Refresh() {
 
 void Element::Hide(bool hidden) {
   if (!IsTopLevel() || !m_window) return NoteHidden(hidden);
-  m_window->Show(hidden ? SW_HIDE : m_windowKind == WindowKind::Main ? SW_SHOW : SW_SHOWNA);
+  m_window->Show(hidden ? SW_HIDE : SW_SHOW);
 }
 
 void Element::NoteHidden(bool hidden) {

@@ -38,7 +38,7 @@ STDMETHODIMP PasswordProxy::SetClientWindow(HWND window) {
 
 STDMETHODIMP PasswordProxy::SetFocus() {
   // Entering afresh would select what the user is typing.
-  const bool alreadyThere = HoldsFocus() && m_remote && GetFocus() == m_remote->Window();
+  const bool alreadyThere = HoldsFocus() && m_remote && m_remote->HasKeyboard();
   return alreadyThere ? S_OK : PasswordControl::SetFocus();
 }
 
@@ -68,6 +68,7 @@ STDMETHODIMP PasswordProxy::OnFrameNotify(IWkElement*, tagBaseArg* message, BOOL
       }
       SettleSoon();
       break;
+    case RemoteEdit::kLostKeyboard: SettleSoon(); break;
     case WM_CAPTURECHANGED: m_clickWait.Stop(); [[fallthrough]];
     case WM_LBUTTONDOWN: SettleSoon(); break;
   }
@@ -136,6 +137,8 @@ void PasswordProxy::Settle() {
 
   // Only a keyboard that this window has is handed on; it is never taken from another program.
   if (Focused() && !m_clickWait.IsRunning()) remote->Enter(m_edit->ScreenRect());
+  // The user has gone to another program, whose windows it must not show through.
+  if (!Focused() && !remote->HasKeyboard()) remote->Leave();
   if (!remote->IsShown()) return;
   if (std::exchange(m_selectAllPending, false)) remote->Ask(WkPwdRequest::Activate);
   if (std::exchange(m_promptPending, false)) remote->Ask(WkPwdRequest::Prompt);

@@ -30,7 +30,7 @@ DWORD RemoteEdit::Send(UINT message, WPARAM argument) const {
 }
 
 void RemoteEdit::FinishTyping() const {
-  if (GetFocus() == m_window) Send(Keyboard::kTakeWaitingKeys, 0);
+  if (HasKeyboard()) Send(Keyboard::kTakeWaitingKeys, 0);
 }
 
 void RemoteEdit::MoveTo(const RECT& screenRect) const {
@@ -48,7 +48,7 @@ void RemoteEdit::Enter(const RECT& screenRect) const {
 
 void RemoteEdit::Leave() const {
   if (!IsShown()) return;
-  if (GetFocus() == m_window && IsWindowVisible(m_owner) && !IsIconic(m_owner)) SetFocus(m_owner);
+  if (HasKeyboard() && IsWindowVisible(m_owner) && !IsIconic(m_owner)) SetFocus(m_owner);
   Ask(WkPwdRequest::SetHidden, TRUE);
 }
 

@@ -9,6 +9,9 @@ namespace wk {
 // between the windows at once, and a key goes where the focus is when its turn comes, however fast the user types.
 class RemoteEdit {
  public:
+  // Posted to the owner when the edit's window loses the keyboard.
+  static constexpr UINT kLostKeyboard = WM_APP + 0x101;
+
   RemoteEdit(HWND window, HWND owner);
   RemoteEdit(const RemoteEdit&) = delete;
   RemoteEdit& operator=(const RemoteEdit&) = delete;
@@ -17,6 +20,8 @@ class RemoteEdit {
   HWND Window() const { return m_window; }
   bool IsAlive() const { return GetWindowThreadProcessId(m_window, nullptr) == m_thread; }
   bool IsShown() const { return IsAlive() && IsWindowVisible(m_window); }
+
+  bool HasKeyboard() const { return GetFocus() == m_window; }
 
   // 0 when the process has gone or hangs.
   DWORD Ask(WkPwdRequest request, WPARAM argument = 0) const { return Send(static_cast<UINT>(request), argument); }

@@ -3,6 +3,7 @@
 #include <sharekit/crypto.h>
 
 #include "login/bubble.h"
+#include "login/remote_edit.h"
 
 namespace wk {
 
@@ -42,7 +43,10 @@ State SafeEdit::CurrentState() const {
 
 void SafeEdit::OnFocusChanged(bool focused, FocusCause cause) {
   Control::OnFocusChanged(focused, cause);
-  if (!focused) EndPrompt();
+  if (focused) return;
+  EndPrompt();
+  const HWND owner = cause == FocusCause::Window ? ::GetWindow(WindowHandle(), GW_OWNER) : nullptr;
+  if (owner) PostMessageW(owner, RemoteEdit::kLostKeyboard, 0, 0);
 }
 
 void SafeEdit::OnPresenceChanged() {
