@@ -24,6 +24,17 @@ std::vector<CZvStringW> ListSavedAccounts() {
 
 }  // namespace
 
+CZvBuffer ReadPasswordData(IWkPwdCtrl* control) {
+  CComPtr<IZvBuffer> data;
+  CallIfPresent(control, &IWkPwdCtrl::GetPasswordData, &data);
+  return CZvBuffer(data.Get());
+}
+
+void ShowRememberedPassword(IWkPwdCtrl* control, bool remembered) {
+  constexpr int kMaskLength = 10;
+  if (control) remembered ? control->ShowMask(kMaskLength) : control->Clear();
+}
+
 void AccountForm::Attach(IWkComboBox* box, IWkWin* image, IWkWin* imageFrame) {
   Detach();
   m_box = box;

@@ -10,6 +10,11 @@
 #include "framework/message_binder.h"
 #include "services/timers.h"
 
+// The digest of what is typed, or placeholder bytes; empty for an empty or missing control.
+CZvBuffer ReadPasswordData(IWkPwdCtrl* control);
+// Dots that stand for a remembered password, or an empty field.
+void ShowRememberedPassword(IWkPwdCtrl* control, bool remembered);
+
 class AccountForm {
  public:
   // Only the first is required.

@@ -4,6 +4,7 @@
 #include <sharekit/buffer.h>
 #include <wk/frame.h>
 
+#include <algorithm>
 #include <array>
 
 #include "services/panel_settings.h"
@@ -23,6 +24,11 @@ struct MultiLoginAccountList {
   // Where the multi-account panel shows each head; empty in any other list.
   std::array<CComPtr<IWkWin>, kMaxLoginAccounts> imageControls;
 };
+
+inline std::optional<size_t> FindAccount(const std::vector<LoginAccount>& entries, std::wstring_view account) {
+  const auto found = std::ranges::find(entries, account, &LoginAccount::account);
+  return found == entries.end() ? std::nullopt : std::optional<size_t>(found - entries.begin());
+}
 
 // Keeps the accounts and their enable flags for the next start.
 inline void SaveMultiLoginAccounts(const std::vector<LoginAccount>& entries) {

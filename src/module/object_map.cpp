@@ -14,6 +14,7 @@
 #include "modes/qr/qr_panel.h"
 #include "panel/main_frame/main_frame.h"
 #include "panel/manager/manager.h"
+#include "panel/multi/multi_panel.h"
 #include "panel/settings/setting_panel.h"
 #include "panel/single_panel.h"
 #include "security/safe_check_config_mgr.h"
@@ -47,6 +48,7 @@ ObjectMapEntry g_objectMap[] = {
     Entry<CSentrelMgr>(CLSID_SentrelMgr, L"CSentrelMgr"),
     Entry<CSentrelMgrSettingMgr>(CLSID_SentrelMgrSettingMgr, L"CSentrelMgrSettingMgr"),
     Entry<CSafeCheckConfigMgr>(CLSID_SafeCheckConfigMgr, L"CSafeCheckConfigMgr"),
+    Entry<CMultiSigndeck>(CLSID_MultiSigndeck, L"CMultiSigndeck"),
     Entry<CDefreezeUINWnd>(CLSID_DefreezeUINWnd, L"CDefreezeUINWnd"),
     Entry<CModalMessageBox>(CLSID_ModalMessageBox, L"CModalMessageBox"),
     Entry<CLoginValidateCodeFrame2>(CLSID_LoginValidateCodeFrame2, L"CLoginValidateCodeFrame2"),

@@ -62,16 +62,9 @@ WORD CFwSigndeckBase::GetChosenStatus() const { return ReadValue(m_pOptionCtrl, 
 
 void CFwSigndeckBase::SetChosenStatus(WORD status) { CallIfPresent(m_pOptionCtrl, &IWkOptionCtrl::SetStatus, status); }
 
-CZvBuffer CFwSigndeckBase::GetTypedPassword() const {
-  CComPtr<IZvBuffer> data;
-  CallIfPresent(m_pPwdCtrl, &IWkPwdCtrl::GetPasswordData, &data);
-  return CZvBuffer(data.Get());
-}
-
 void CFwSigndeckBase::ShowSavedPassword() {
-  if (!m_pPwdCtrl) return;
   const auto notTyped = m_accountForm.Suspend();
-  m_bufPwd.IsEmpty() ? m_pPwdCtrl->Clear() : m_pPwdCtrl->ShowMask(kMaskLength);
+  ShowRememberedPassword(m_pPwdCtrl, !m_bufPwd.IsEmpty());
 }
 
 void CFwSigndeckBase::OnPasswordEdited() {

@@ -57,8 +57,6 @@ class CFwSigndeckBase {
   bool ValidateAccount();
   bool IsOptionChecked(WkOption option) const;
   WORD GetChosenStatus() const;
-  // The placeholder or digest in the password control.
-  CZvBuffer GetTypedPassword() const;
   // Dots for a saved password, which do not count as typing; without one, an empty field.
   void ShowSavedPassword();
   void OnPasswordEdited();
@@ -107,8 +105,6 @@ class CFwSigndeckBase {
   };
 
   struct Failure;
-
-  static constexpr int kMaskLength = 10;
 
   HRESULT ApplyLoginInfo(const DataBag& info);
   bool AutoLoginAccount(const DataBag& record);

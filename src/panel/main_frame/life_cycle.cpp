@@ -81,6 +81,7 @@ void CLoginMainFrame::InitControls() {
 
 void CLoginMainFrame::BindFrameEvents() {
   m_frameBinder.Bind(m_controls.settingButton, WkEvent::kClick, &CLoginMainFrame::OnSettingBtnClick);
+  m_frameBinder.Bind(m_controls.switchButton, WkEvent::kClick, &CLoginMainFrame::OnSwitchBtnClick);
   m_frameBinder.Bind(m_controls.qrModeButton, WkEvent::kClick, &CLoginMainFrame::OnQRModeBtnClick);
   m_frameBinder.Bind(m_pLoginButton, WkEvent::kClick, &CLoginMainFrame::OnClickLoginButton);
   m_frameBinder.Bind(m_controls.cancelButton, WkEvent::kClick, &CLoginMainFrame::InitMainPanel);
@@ -105,6 +106,7 @@ void CLoginMainFrame::FinishPanelSetup() {
 
   if (!QueryPlatformService<IImCoreService>()) ShowPanelMessage(LoadPlatformString(L"Signdeck_IM_Fail"));
   StartLoadFlashThread(Window());
+  StartMultiHint();
 }
 
 STDMETHODIMP CLoginMainFrame::OnDestroy() {
@@ -138,6 +140,7 @@ void CLoginMainFrame::OnTimer(Timer id) {
 
   switch (id) {
     case Timer::QRButtonPulse: PulseQRModeButton(); break;
+    case Timer::MultiHint: OnMultiHintTimer(); break;
     case Timer::Launch: LaunchNextLoginProcess(); break;
     case Timer::CancelCheck: CheckCancelLogin(); break;
     case Timer::HostWatch: CheckHostWindow(); break;
@@ -193,6 +196,7 @@ void CLoginMainFrame::Exit(bool hide, bool report) {
 
   if (hide && !std::exchange(g_bExitStarted, true)) {
     HideControl(m_pPwdCtrl);
+    HideControl(FindChildControl(m_controls.multiPanel, L"AddAccountFrame"));
     CallIfPresent(QueryPlatformService<ILoginWindowService>(), &ILoginWindowService::NotifyPanelExit);
     Util::Misc::HideWnd_Animation(AsFrame());
 

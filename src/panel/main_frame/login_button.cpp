@@ -67,7 +67,7 @@ bool CLoginMainFrame::DoSingleLogin() {
   m_strAccount = Trim(text);
   if (!ValidateAccount()) return false;
 
-  if (m_bufPwd.IsEmpty()) m_bufPwd = m_bufPwdHashOne = GetTypedPassword();
+  if (m_bufPwd.IsEmpty()) m_bufPwd = m_bufPwdHashOne = ReadPasswordData(m_pPwdCtrl);
   if (m_bufPwd.IsEmpty()) {
     if (m_pPwdCtrl) m_pPwdCtrl->SetFocus(/*prompt=*/TRUE);
     return false;

@@ -10,6 +10,7 @@
 #include "framework/login_account_list.h"
 #include "modes/qr/qr_panel.h"
 #include "panel/base/panel_base.h"
+#include "panel/multi/multi_panel.h"
 #include "panel/processes/process_mgr.h"
 #include "services/bus_sinks.h"
 #include "services/debounce.h"
@@ -74,6 +75,7 @@ class CLoginMainFrame : public CFwSigndeckBase, public MainFrameWrapper<ILoginMa
     LoginingViewSettled = 254,
     FadeInCancel = 255,
     LoginingDots = 258,
+    MultiHint = 260,
     HostWatch = 263,
     QRButtonPulse = 268,
     SpareWatch = 270,
@@ -89,6 +91,7 @@ class CLoginMainFrame : public CFwSigndeckBase, public MainFrameWrapper<ILoginMa
     CComPtr<IWkTextLabel> loginState;
     CComPtr<IWkFlashCtrl> backFlash;
     CComPtr<IOperateLogoFrame> operateLogo;
+    CComPtr<IMultiSigndeck> multiPanel;
     CComPtr<IQRSigndeck> qrPanel;
     CComPtr<IWkWin> modalMask;
   };
@@ -139,13 +142,25 @@ class CLoginMainFrame : public CFwSigndeckBase, public MainFrameWrapper<ILoginMa
   void OnRememberPwdClick();
 
   // modes.cpp
-  void ShowSinglePanel();
+  void ShowSinglePanel(bool animate);
   void EnsureSinglePanel();
   void SetUpLinks();
   void EnsurePasswordControl();
   void OnIpcPwdClientCreated();
   IWkFrame* PanelOfMode() const;
   void RefreshAccountList();
+
+  // multi_mode.cpp
+  void OnSwitchBtnClick();
+  bool ConfirmFirstSwitchToMulti();
+  void ShowMultiPanel(bool animate);
+  void LeaveMultiPanel(bool animate);
+  void AnimateSingleToMulti();
+  void AnimateMultiToSingle();
+  POINT GetSingleHeadCorner() const;
+  void StartMultiHint();
+  void OnMultiHintTimer();
+  void StopMultiHint();
 
   // settings_card.cpp
   void OnSettingBtnClick();
@@ -213,6 +228,7 @@ class CLoginMainFrame : public CFwSigndeckBase, public MainFrameWrapper<ILoginMa
   bool m_bQRLogin = false;
   bool m_bPulseRising = false;
   int m_nPulseAlpha = 255;
+  int m_nHintFrame = 0;
   CZvStringW m_strLoginingText;
   size_t m_nLoginingDots = 1;
   Debounce m_loginDebounce{1000ms};

@@ -10,26 +10,28 @@
 #include "services/command_line.h"
 #include "services/resources.h"
 
-STDMETHODIMP CLoginMainFrame::SwitchLoginMode(LoginMode mode, BOOL) {
+STDMETHODIMP CLoginMainFrame::SwitchLoginMode(LoginMode mode, BOOL animate) {
   if (!m_pMainPanel) return E_FAIL;
 
   if (mode != m_nMode) {
     DismissMessages();
     m_nMode = mode;
     CallIfPresent(m_pLoginButton, &IWkWin::SetAlpha, 255);
-    if (mode == LoginMode::Single) ShowSinglePanel();
+    if (mode == LoginMode::Single) ShowSinglePanel(animate);
+    if (mode == LoginMode::Multi) ShowMultiPanel(animate);
     if (mode == LoginMode::QRCode) ShowQRView();
   }
   if (mode == LoginMode::Single) SetGlobalValue(m_pPwdCtrl);
   return S_OK;
 }
 
-void CLoginMainFrame::ShowSinglePanel() {
+void CLoginMainFrame::ShowSinglePanel(bool animate) {
   EnsureSinglePanel();
   CallIfPresent(m_controls.switchButton, &IWkWin::SetTooltip,
                 LoadPlatformString(L"Signdeck_SwitchToMultiAccountLogin"));
   CallIfPresent(m_controls.switchButton, &IWkWin::SetSkinName, L"LoginSingleButton");
 
+  LeaveMultiPanel(animate);
   ShowOpaque(m_controls.singlePanel);
   ShowControl(m_controls.backFlash);
   EnableControl(m_pLoginButton);
@@ -91,17 +93,19 @@ void CLoginMainFrame::OnIpcPwdClientCreated() {
 }
 
 IWkFrame* CLoginMainFrame::PanelOfMode() const {
+  if (m_nMode == LoginMode::Multi) return m_controls.multiPanel;
   return m_nMode == LoginMode::Single ? m_controls.singlePanel.Get() : nullptr;
 }
 
 void CLoginMainFrame::RefreshAccountList() {
-  if (m_nMode == LoginMode::QRCode && m_controls.qrPanel) {
-    m_controls.qrPanel->GetAccountList(m_accountList);
-    return;
-  }
   m_accountList = {};
-  m_accountList.entries.push_back({.account = Trim(m_accountForm.Text()),
-                                   .password = m_bufPwd.IsEmpty() ? GetTypedPassword() : m_bufPwd,
-                                   .headImage = nullptr,
-                                   .status = GetChosenStatus()});
+  if (m_nMode == LoginMode::Multi) {
+    CallIfPresent(m_controls.multiPanel, &IMultiSigndeck::GetAccounts, &m_accountList);
+  } else if (m_nMode == LoginMode::QRCode) {
+    CallIfPresent(m_controls.qrPanel, &IQRSigndeck::GetAccountList, m_accountList);
+  } else {
+    m_accountList.entries.push_back({.account = Trim(m_accountForm.Text()),
+                                     .password = m_bufPwd.IsEmpty() ? ReadPasswordData(m_pPwdCtrl) : m_bufPwd,
+                                     .status = GetChosenStatus()});
+  }
 }

@@ -36,6 +36,7 @@ void CLoginMainFrame::OnQRModeBtnClick() {
 void CLoginMainFrame::ShowQRView() {
   constexpr POINT kOffStage{400, 0};
 
+  HideControl(m_controls.multiPanel);
   HideControl(m_controls.singlePanel);
   CloseControl(FindChildControl(AsFrame(), L"SimpleExceptionFrame"));
   EnsureQRPanel();
