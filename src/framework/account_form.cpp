@@ -30,6 +30,11 @@ CZvBuffer ReadPasswordData(IWkPwdCtrl* control) {
   return CZvBuffer(data.Get());
 }
 
+void SetPasswordCue(IWkPwdCtrl* control) {
+  CallIfPresent(FindChildControl<IWkSafeEdit>(control, L"PassWord_SafeEdit"), &IWkSafeEdit::SetCueText,
+                LoadPlatformString(L"Signdeck_InputPwdHere"));
+}
+
 void ShowRememberedPassword(IWkPwdCtrl* control, bool remembered) {
   constexpr int kMaskLength = 10;
   if (control) remembered ? control->ShowMask(kMaskLength) : control->Clear();

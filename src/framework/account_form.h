@@ -12,6 +12,7 @@
 
 // The digest of what is typed, or placeholder bytes; empty for an empty or missing control.
 CZvBuffer ReadPasswordData(IWkPwdCtrl* control);
+void SetPasswordCue(IWkPwdCtrl* control);
 // Dots that stand for a remembered password, or an empty field.
 void ShowRememberedPassword(IWkPwdCtrl* control, bool remembered);
 

@@ -78,8 +78,7 @@ void CLoginMainFrame::EnsurePasswordControl() {
 
   UpdateWindow(Window());
   OnIpcPwdClientCreated();
-  CallIfPresent(FindChildControl<IWkSafeEdit>(m_pPwdCtrl, L"PassWord_SafeEdit"), &IWkSafeEdit::SetCueText,
-                LoadPlatformString(L"Signdeck_InputPwdHere"));
+  SetPasswordCue(m_pPwdCtrl);
   m_frameBinder.Bind(m_pPwdCtrl, WkEvent::kPwdEdited, [this] { OnPasswordEdited(); });
   ShowSavedPassword();
 }

@@ -17,6 +17,7 @@ bool CAddAccountFrame::BindControls(IWkFrame* panel) {
   m_accountForm.Attach(box, FindChildControl(panel, L"AccountImage"), FindChildControl(panel, L"AccountImageBkg"));
   m_pPwdCtrl = FindChildControl<IWkPwdCtrl>(panel, L"Pwd_Ctrl");
   m_pOptionCtrl = FindChildControl<IWkOptionCtrl>(panel, L"OptionCtrl");
+  SetPasswordCue(m_pPwdCtrl);
   m_binder.Bind(m_pPwdCtrl, WkEvent::kPwdEdited, &CAddAccountFrame::OnPasswordEdited);
   m_binder.Bind(FindChildControl(panel, L"AddAccountFrame_OK"), WkEvent::kClick,
                 [this] { AddAccount(/*byClick=*/true); });
