@@ -59,6 +59,7 @@ TEST_F(ExceptionFrame, LinksKeepItOpenAndTheFocusedButtonEndsIt) {
             S_OK);
   EXPECT_EQ(TextOf(L"TextDown1"), L"See, below");
   EXPECT_FALSE(IsControlShown(Find(L"Btn3")));
+  FocusControl(Add<IWkButton>(m_panel, L"UnderTheMask", {0, 0, 10, 10}));
   Press(VK_RETURN);
   EXPECT_THAT(m_announced, ElementsAre(EventIDs::Signdeck_OpenModal, EventIDs::Signdeck_CancelModal));
 

@@ -25,7 +25,12 @@ void Keyboard::SetFocus(Element* element, FocusCause cause) {
   const auto keep = m_window.shared_from_this();
   if (element) {
     std::erase(m_history, element);
-    m_history.push_back(element);
+    // What lies under a dialog waits behind the dialog's own controls, and has its turn when they close.
+    const Element* scope = m_window.InputScope();
+    const auto goesFirst = [&](Element* other) {
+      return scope && other->IsInside(*scope) && !element->IsInside(*scope);
+    };
+    m_history.insert(std::ranges::find_if(m_history, goesFirst), element);
   } else {
     m_history.clear();
   }
