@@ -1,7 +1,6 @@
 #include "host/client/process_role.h"
 
 #include <sharekit/convert.h>
-#include <signdeck/ipc.h>
 #include <signdeck/switches.h>
 
 #include <algorithm>
@@ -25,13 +24,6 @@ std::optional<std::wstring_view> FindLoginArgument(std::span<const CZvStringW> a
   return found == arguments.end() ? std::nullopt : std::optional<std::wstring_view>(*found);
 }
 
-bool IsSingleLoginProcess() {
-  if (!Util::MultiLogin::GetIfLoginProcess()) return false;
-  // A spare learns its real argument from the panel, long after it was started.
-  const CZvStringW started = GetCommandLineW();
-  const bool wasSpare = Contains(started, SwitchPreProcess);
-  return Contains(wasSpare ? IPCHandler::GetShareInfo(kShareCommand).Get(LoginCommand::kArgument) : started,
-                  SwitchSingleLogin);
-}
+bool IsSingleLoginProcess() { return Util::MultiLogin::GetIfLoginProcess() && Util::MultiLogin::GetIfSingleLogin(); }
 
 }  // namespace host

@@ -11,6 +11,7 @@ constexpr int kRecordSize = sizeof(sMultiAccountLoginInfo);
 
 std::optional<Util::MultiLogin::Info> g_startedWith;
 bool g_isLoginProcess = false;
+bool g_isSingleLogin = false;
 
 std::optional<std::atomic_ref<BYTE>> StateOf(DWORD index) {
   const auto states = LoginScope::Current().LoginStates();
@@ -26,6 +27,9 @@ std::optional<Info> GetMultiLoginInfo() { return g_startedWith; }
 
 void SetIfLoginProcess(bool isLoginProcess) { g_isLoginProcess = isLoginProcess; }
 bool GetIfLoginProcess() { return g_isLoginProcess; }
+
+void SetIfSingleLogin(bool isSingleLogin) { g_isSingleLogin = isSingleLogin; }
+bool GetIfSingleLogin() { return g_isSingleLogin; }
 
 void SetCurMappingName(std::wstring_view name) { LoginScope::Current().Enter(name); }
 

@@ -89,6 +89,7 @@ HRESULT CSigndeckMgr::LoginWithMultiLoginDataAndHideUI_Internal(int mappingLengt
   const CZvStringW account = m_multiLoginInfo.At(index).account;
   const Credential credential = TakeCredential(index);
   m_pwdClient.ReleaseIpcSlot();
+  Util::MultiLogin::SetIfSingleLogin(HasSingleLoginSwitch());
   WriteLog(LogLevel::Progress, L"MultiLogin", L"account=%s", account);
 
   if (const auto refusal = FindLoginRefusal(account)) {

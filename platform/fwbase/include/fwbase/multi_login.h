@@ -73,6 +73,10 @@ FWBASE_API std::optional<Info> GetMultiLoginInfo();
 FWBASE_API void SetIfLoginProcess(bool isLoginProcess);
 FWBASE_API bool GetIfLoginProcess();
 
+// Whether the login of this process is a single panel's. A spare learns that with its login, long after it was started.
+FWBASE_API void SetIfSingleLogin(bool isSingleLogin);
+FWBASE_API bool GetIfSingleLogin();
+
 // Joins the processes that use this name, and lets go of all that was shared under the previous one.
 FWBASE_API void SetCurMappingName(std::wstring_view name);
 
