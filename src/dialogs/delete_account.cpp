@@ -3,7 +3,6 @@
 #include <wk/login_controls.h>
 
 #include "dialogs/modal_message_box.h"
-#include "framework/main_window.h"
 #include "services/accounts.h"
 #include "services/bus_events.h"
 
@@ -33,11 +32,12 @@ CZvStringW GetAccountToDelete(const DataBag& event) {
   return ReadText(event.Get(WkKey::kItem), &IWkAccountItem::GetText);
 }
 
-AccountDeletion DeleteSavedAccount(const DataBag& event, CComPtr<IWkWin> form, CComPtr<IWkWin> password) {
+AccountDeletion DeleteSavedAccount(const DataBag& event, IWkFrame* owner, CComPtr<IWkWin> form,
+                                   CComPtr<IWkWin> password) {
   FireReport(ReportIdDeleteBoxShown);
   HideControl(form);
   HideControl(password);
-  const DeleteChoice choice = CModalMessageBox::ShowDeleteAccountBox(GetMainPanel());
+  const DeleteChoice choice = CModalMessageBox::ShowDeleteAccountBox(owner);
   ShowControl(form);
   ShowControl(password);
 

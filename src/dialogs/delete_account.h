@@ -14,6 +14,7 @@ enum class AccountDeletion {
 // The account that a WkEvent::kComboDeleteItem is about.
 CZvStringW GetAccountToDelete(const DataBag& event);
 
-// Asks over the main panel, with the form and its password control hidden meanwhile, removes what the user chose, and
+// Asks over the owner, with the form and its password control hidden meanwhile, removes what the user chose, and
 // answers the event.
-AccountDeletion DeleteSavedAccount(const DataBag& event, CComPtr<IWkWin> form, CComPtr<IWkWin> password);
+AccountDeletion DeleteSavedAccount(const DataBag& event, IWkFrame* owner, CComPtr<IWkWin> form,
+                                   CComPtr<IWkWin> password);

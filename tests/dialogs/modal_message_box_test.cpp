@@ -2,8 +2,10 @@
 
 #include <signdeck/dialog_services.h>
 #include <signdeck/ipc.h>
+#include <wk/login_controls.h>
 
 #include "dialog_stage.h"
+#include "dialogs/delete_account.h"
 
 namespace {
 
@@ -40,6 +42,19 @@ TEST_F(ModalBox, OnlyOkDeletesAndEveryWayOutTakesTheMaskAway) {
     EXPECT_EQ(m_announced.size(), 2u);
   }
   EXPECT_EQ(CModalMessageBox::ShowDeleteAccountBox(nullptr), DeleteChoice::None);
+}
+
+TEST_F(ModalBox, AnAccountThatCouldNotBeRemovedStaysInItsList) {
+  m_platform.GetCore().RegisterService<IZvAccountService>(nullptr);
+  const DataBag event = DataBag::Create().Set(WkKey::kCancel, false);
+  const auto form = Add(m_panel, L"Form", {0, 0, 10, 10});
+  Meanwhile([&] {
+    EXPECT_FALSE(IsControlShown(form));
+    Click(L"btnok");
+  });
+  EXPECT_EQ(DeleteSavedAccount(event, m_panel, form, nullptr), AccountDeletion::Kept);
+  EXPECT_TRUE(event.Get(WkKey::kCancel));
+  EXPECT_TRUE(IsControlShown(form));
 }
 
 TEST_F(ModalBox, ATipIsPlainTextWithTheButtonsThatItWasGiven) {

@@ -29,6 +29,7 @@ PATIENCE = 60
 ACCOUNT_BOX = (220, 121)
 ACCOUNT_ARROW = (347, 121)
 PASSWORD_BOX = (240, 165)
+BOX_HEIGHT = 34
 STATUS_BUTTON = (97, 177)
 REMEMBER_BOX = (127, 201)
 AUTO_LOGIN_BOX = (300, 201)
@@ -128,13 +129,18 @@ class Panel(Window):
         self.click(CANCEL_BUTTON)
         self.wait_for_form()
 
+    def focus(self, box):
+        """The password box is another process's window, so keys could overtake a click that was not waited for."""
+        self.click(box)
+        self.wait_for_colour((box[0], box[1] - BOX_HEIGHT // 2), ACCENT, "the box to take the focus")
+
     def enter_account(self, account):
-        self.click(ACCOUNT_BOX)
+        self.focus(ACCOUNT_BOX)
         keys("ctrl+a", "BackSpace")
         write(account)
 
     def enter_password(self, password=PASSWORD):
-        self.click(PASSWORD_BOX)
+        self.focus(PASSWORD_BOX)
         write(password)
 
     def sign_in(self, account, password=PASSWORD):
@@ -149,7 +155,9 @@ class Journey(unittest.TestCase):
         self.profile = self.folder / "profile"
         self.app = Path(os.environ["TEST_APP"])
         self._lines_seen = {}
-        self.addCleanup(subprocess.run, ["import", "-silent", "-window", "root", self.folder / "screen.png"])
+
+    def tearDown(self):
+        subprocess.run(["import", "-silent", "-window", "root", self.folder / "screen.png"])
 
     def start(self, *arguments, program="Yuvo.exe"):
         """Starts a client and gives its subprocess.Popen."""

@@ -80,7 +80,8 @@ void CFwSigndeckBase::OnOptionChecked(bool& choice, const DataBag& event) {
 void CFwSigndeckBase::DeleteAccount(const DataBag& event) {
   // The window may be closed, and the frame let go, while the question is up.
   const CComPtr<ILoginMainFrame> keepAlive = m_pMainFrame;
-  const AccountDeletion outcome = DeleteSavedAccount(event, FindChildControl(m_pMainFrame, L"singlepanel"), m_pPwdCtrl);
+  const AccountDeletion outcome =
+      DeleteSavedAccount(event, m_pMainPanel, FindChildControl(m_pMainFrame, L"singlepanel"), m_pPwdCtrl);
   FocusControl(m_accountForm.Box());
   if (outcome == AccountDeletion::InUse) return ShowPanelMessage(LoadPlatformString(L"Signdeck_DelAccount_InUse"));
   if (outcome == AccountDeletion::RemovedWithMessages) OnAccountDeleted(GetAccountToDelete(event));

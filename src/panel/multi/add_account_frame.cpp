@@ -145,7 +145,7 @@ std::optional<CZvStringW> CAddAccountFrame::ValidateAccount() {
 void CAddAccountFrame::DeleteAccount(const DataBag& event) {
   const CComPtr<IWkFrame> panel = m_panel;
   const CZvStringW account = GetAccountToDelete(event);
-  const AccountDeletion outcome = DeleteSavedAccount(event, panel, m_pPwdCtrl);
+  const AccountDeletion outcome = DeleteSavedAccount(event, GetMainPanel(), panel, m_pPwdCtrl);
   if (outcome == AccountDeletion::RemovedWithMessages) FireFaceLoginAccountEvent(panel, account);
   m_accountForm.OnTextChanged();
   // The box has given the main frame its login button back.
