@@ -1,30 +1,41 @@
-// The real login form with a local password field, and a keyboard and a mouse that go through Windows' input queue.
+// A real window, and a keyboard and a mouse that go through Windows' input queue.
 #pragma once
 
 #include <gmock/gmock.h>
 #include <sharekit/file.h>
-#include <wk/login_controls.h>
+#include <wk/controls.h>
 #include <wk/wk.h>
+
+#include <filesystem>
 
 #include "framework/controls.h"
 #include "framework/event_binder.h"
-#include "framework/layout.h"
 #include "host/core/platform.h"
+#include "support/log_file.h"
 #include "support/test_clock.h"
 
-class LoginForm : public testing::Test {
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class WindowTest : public testing::Test {
  protected:
-  void SetUp() override {
-    m_window = CreateWkFrameFromLayout(L"platformxtml:Signdeck2\\LoginMainFrame.xml|MainPanelWnd", nullptr);
-    const auto panel =
-        CreateWkFrameFromLayout(L"platformxtml:Signdeck2\\LoginMainFrame.xml|MainPanel", Find(L"selfclient"));
-    ASSERT_TRUE(CreateWkFrameFromLayout(L"platformxtml:Signdeck2\\SingleSigndeck.xml|singlepanel", panel));
+  // Writes the node to a layout file and builds it.
+  static HRESULT Build(std::string_view node, IWkElement* parent, CComPtr<IWkElement>& element) {
+    EXPECT_TRUE(FS::WriteAtomically(L"Test.xml", AsBytes("<Layouts>" + std::string(node) + "</Layouts>")));
+    const CZvStringW path = std::filesystem::absolute(L"Test.xml").wstring() + L"|Test";
+    return Util::Wk::RawCreateWkElementByXtml(path.c_str(), &element, parent, nullptr);
+  }
 
-    ASSERT_TRUE(FS::WriteAtomically(L"field.xml", AsBytes(R"(<Layouts><PwdCtrl name="Password"/></Layouts>)")));
-    CComPtr<IWkElement> field;
-    ASSERT_EQ(Util::Wk::RawCreateWkElementByXtml(L"field.xml|Password", &field, Find(L"pwd_parent"), L".\\"), S_OK);
+  // A white window of 300 by 200 pixels around the elements.
+  void Open(std::string_view elements) {
+    CComPtr<IWkElement> window;
+    const std::string frame = R"(<MainFrame name="Test" size="300,200" background="#FFFFFF" hidden="1">)";
+    ASSERT_EQ(Build(frame + std::string(elements) + "</MainFrame>", nullptr, window), S_OK) << ReadLog();
+    m_window = CComQIPtr<IWkFrame>(window);
+    Show();
+  }
 
-    Hear(Find(L"Login_Btn"), WkEvent::kClick, L"sign in");
+  void Show() {
     m_window->SetPos(200, 100);
     m_window->ShowWindow(SW_SHOW);
     ASSERT_TRUE(PumpUntil([this] { return GetForegroundWindow() == GetWindowHandle(m_window); }));
@@ -62,12 +73,20 @@ class LoginForm : public testing::Test {
     }
   }
 
-  // In the middle of the element.
-  static void Click(IWkElement* element) {
+  // At a point of the element; by default in its middle.
+  static void PointAt(IWkElement* element, std::optional<POINT> point = std::nullopt) {
     const RECT rect = ReadValue(CComQIPtr<IWkWin>(element), &IWkWin::GetScreenRect);
-    SetCursorPos((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
-    Inject({.type = INPUT_MOUSE, .mi = {.dwFlags = MOUSEEVENTF_LEFTDOWN}});
-    Inject({.type = INPUT_MOUSE, .mi = {.dwFlags = MOUSEEVENTF_LEFTUP}});
+    const POINT at = point.value_or(POINT{(rect.right - rect.left) / 2, (rect.bottom - rect.top) / 2});
+    SetCursorPos(rect.left + at.x, rect.top + at.y);
+    Mouse(MOUSEEVENTF_MOVE);
+  }
+
+  static void Mouse(DWORD event) { Inject({.type = INPUT_MOUSE, .mi = {.dwFlags = event}}); }
+
+  static void Click(IWkElement* element, std::optional<POINT> point = std::nullopt) {
+    PointAt(element, point);
+    Mouse(MOUSEEVENTF_LEFTDOWN);
+    Mouse(MOUSEEVENTF_LEFTUP);
   }
 
   // The child at the first index, that child's at the second, and so on. A list or a bubble is its control's last.
@@ -82,7 +101,7 @@ class LoginForm : public testing::Test {
 
   host::Platform m_platform;
   CComPtr<IWkFrame> m_window;
-  FrameEventBinder<LoginForm> m_events{this};
+  FrameEventBinder<WindowTest> m_events{this};
 
  private:
   static void Inject(INPUT input) {

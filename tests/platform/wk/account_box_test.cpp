@@ -4,9 +4,6 @@
 
 namespace {
 
-using testing::ElementsAre;
-using testing::IsEmpty;
-
 class AccountBox : public LoginForm {
  protected:
   static constexpr int kArrow = 1;

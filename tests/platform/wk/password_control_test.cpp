@@ -4,12 +4,9 @@
 
 namespace {
 
-using testing::ElementsAre;
-using testing::IsEmpty;
-
 class PasswordControl : public LoginForm {
  protected:
-  CComPtr<IWkPwdCtrl> Field() const { return Find<IWkPwdCtrl>(L"Password"); }
+  CComPtr<IWkPwdCtrl> Field() const { return Find<IWkPwdCtrl>(L"Test"); }
   CComPtr<IWkComboBox> Box() const { return Find<IWkComboBox>(L"Account_Cbx"); }
 
   CZvBuffer Data() const {
@@ -72,6 +69,24 @@ TEST_F(PasswordControl, DoesNotInterruptTypingUnlessItHasToAskForThePassword) {
   Type(L"a");
   EXPECT_FALSE(Find(L"PwdEmpty"));
   EXPECT_EQ(Data(), DigestOf("a"));
+}
+
+TEST_F(PasswordControl, AProxyWithoutItsProcessDropsKeysButKeepsAMask) {
+  Field()->Close();
+  CComPtr<IWkElement> proxy;
+  ASSERT_EQ(Build(R"(<PwdProxy name="Test"/>)", Find(L"pwd_parent"), proxy), S_OK);
+
+  Box()->SetFocus();
+  Type(L"10001");
+  Press({VK_TAB});
+  Type(L"early");
+  EXPECT_EQ(ReadText(Box(), &IWkComboBox::GetText), L"10001");
+  EXPECT_TRUE(Data().IsEmpty());
+
+  Field()->ShowMask(10);
+  Press({VK_RETURN});
+  EXPECT_FALSE(Data().IsEmpty());
+  EXPECT_THAT(Heard(), ElementsAre(L"sign in"));
 }
 
 }  // namespace

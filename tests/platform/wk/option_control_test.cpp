@@ -2,9 +2,6 @@
 
 namespace {
 
-using testing::ElementsAre;
-using testing::IsEmpty;
-
 class OptionControl : public LoginForm {
  protected:
   CComPtr<IWkOptionCtrl> Options() const { return Find<IWkOptionCtrl>(L"OptionCtrl"); }

@@ -1,0 +1,68 @@
+#include <gmock/gmock.h>
+#include <pixkit/pixkit.h>
+#include <sharekit/file.h>
+
+#include "support/mutations.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+constexpr uint32_t kRed = 0xFFFF0000;
+constexpr uint32_t kBlue = 0xFF0000FF;
+
+UniqueTexture TextureOf(std::initializer_list<uint32_t> row) {
+  UniqueTexture texture(CreateTexture(row.size(), 1));
+  std::ranges::copy(row, TextureLock(texture.get()).Row(0));
+  return texture;
+}
+
+std::vector<uint32_t> TopRow(const UniqueCanvas& canvas) {
+  const TextureLock pixels(UniqueTexture(GetTexture(canvas.get())).get());
+  return {pixels.Row(0), pixels.Row(0) + pixels.width};
+}
+
+CZvBuffer ReadPicture(LPCWSTR path) { return FS::ReadAll(path).value_or(CZvBuffer()); }
+
+TEST(Pixkit, DrawingHonoursTheOriginsTheClipAndTheEdges) {
+  const UniqueCanvas canvas(CreateCanvas(5, 1));
+  SetWindowOrg(canvas.get(), {10, 0});
+  SetViewportOrg(canvas.get(), {1, 0});
+  DrawTexture(canvas.get(), {8, 0, 11, 1}, TextureOf({kRed, kRed, kBlue}).get());
+  SetCanvasClip(canvas.get(), {4, 0, 99, 99});
+  FillSolidRect(canvas.get(), {-1000, -1000, 1000, 1000}, kRed);
+  EXPECT_THAT(TopRow(canvas), ElementsAre(kRed, kBlue, 0, 0, kRed));
+}
+
+TEST(Pixkit, BlendsAndStretches) {
+  const UniqueCanvas canvas(CreateCanvas(4, 1));
+  DrawTexture(canvas.get(), {0, 0, 4, 1}, TextureOf({kRed, kBlue}).get());
+  const std::vector<uint32_t> stretched = TopRow(canvas);
+  EXPECT_EQ(stretched.front(), kRed);
+  EXPECT_NEAR(stretched[1] & 0xFF, 64, 2);
+  EXPECT_EQ(stretched.back(), kBlue);
+
+  DrawTexture(canvas.get(), {0, 0, 4, 1}, TextureOf({kBlue}).get(), kPixDrawUnscaled, 128);
+  EXPECT_NEAR(TopRow(canvas)[0] & 0xFF, 128, 1);
+  EXPECT_EQ(TopRow(canvas)[1], stretched[1]);
+}
+
+TEST(Pixkit, DecodesWithPremultipliedAlpha) {
+  const UniqueTexture banner(DecodeTexture(ReadPicture(L"platformres:Signdeck2\\loginbk.jpg")));
+  EXPECT_EQ(GetTextureSize(banner.get()).cx, 388);
+
+  const TextureLock dot(UniqueTexture(DecodeTexture(ReadPicture(L"platformres:Status\\online.png"))).get());
+  ASSERT_TRUE(dot);
+  EXPECT_EQ(dot.Row(8)[8], 0xFF2FB36Bu);
+  for (int x = 0; x < dot.width; ++x) EXPECT_LE(dot.Row(1)[x] & 0xFF, dot.Row(1)[x] >> 24) << x;
+}
+
+TEST(Pixkit, RefusesImpossibleSizesAndSurvivesDamagedPictures) {
+  for (const int side : {0, -1, 8193}) EXPECT_FALSE(UniqueTexture(CreateTexture(side, 1))) << side;
+  EXPECT_FALSE(UniqueTexture(DecodeTexture({})));
+  EXPECT_FALSE(UniqueTexture(DecodeTexture(AsBytes("not a picture"))));
+  ForEachMutation(ReadPicture(L"platformres:Status\\online.png"), 100,
+                  [](ByteSpan damaged) { ReleaseTexture(DecodeTexture(damaged)); });
+}
+
+}  // namespace

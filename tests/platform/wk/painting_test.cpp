@@ -1,0 +1,96 @@
+#include <set>
+
+#include "window_test.h"
+
+namespace {
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kRed = RGB(255, 0, 0);
+
+class Painting : public WindowTest {
+ protected:
+  // What the window has painted there.
+  COLORREF Pixel(int x, int y) const {
+    const HWND window = GetWindowHandle(m_window);
+    UpdateWindow(window);
+    const HDC dc = GetDC(window);
+    const ScopeExit release([&] { ReleaseDC(window, dc); });
+    return GetPixel(dc, x, y);
+  }
+
+  std::array<LONG, 4> Dirty() const {
+    RECT rect{};
+    GetUpdateRect(GetWindowHandle(m_window), &rect, FALSE);
+    return {rect.left, rect.top, rect.right, rect.bottom};
+  }
+};
+
+TEST_F(Painting, ChildrenAreClippedRoundedAndFadedWithTheirParent) {
+  Open(R"(<Frame name="Parent" size="50,50"><Frame size="80,80" radius="20" background="#FF0000"/></Frame>)");
+  EXPECT_EQ(Pixel(40, 40), kRed);
+  EXPECT_EQ(Pixel(60, 40), kWhite);
+  EXPECT_EQ(Pixel(1, 1), kWhite);
+
+  Find(L"Parent")->SetAlpha(128);
+  EXPECT_NEAR(GetGValue(Pixel(40, 40)), 127, 1);
+}
+
+TEST_F(Painting, TextIsSmoothAndStaysInsideWhatWasMeasured) {
+  Open(R"(<Label name="Measured" text="Remember password" color="#000000"/>
+          <Label pos="0,20" size="290,0" text="Remember password" color="#000000"/>)");
+  const SIZE measured = ReadValue(Find(L"Measured"), &IWkWin::GetSize);
+
+  std::set<COLORREF> shades;
+  for (int x = 0; x < measured.cx + 10; ++x) {
+    const COLORREF pixel = Pixel(x, 20 + measured.cy / 2);
+    shades.insert(pixel);
+    if (x > measured.cx) {
+      EXPECT_EQ(pixel, kWhite) << x;
+    }
+  }
+  EXPECT_GT(shades.size(), 4u);
+}
+
+TEST_F(Painting, OnlyWhatChangedIsPaintedAgain) {
+  TestClock clock;
+  Open(R"(<Frame name="Box" pos="100,50" size="20,20" background="#FF0000"/><Button pos="0,150" text="Idle"/>)");
+  UpdateWindow(GetWindowHandle(m_window));
+  clock.Advance(5s);
+  m_window->SetPos(220, 120);
+  EXPECT_THAT(Dirty(), ElementsAre(0, 0, 0, 0));
+
+  Find(L"Box")->SetPos(110, 50);
+  const auto [left, top, right, bottom] = Dirty();
+  EXPECT_LT((right - left) * (bottom - top), 40 * 40);
+  EXPECT_EQ(Pixel(105, 60), kWhite);
+  EXPECT_EQ(Pixel(125, 60), kRed);
+}
+
+TEST_F(Painting, AFadeToNothingEndsHiddenAndOpaque) {
+  TestClock clock;
+  Open(R"(<Frame name="Box" size="20,20" background="#FF0000"/>)");
+  const auto fade = Util::Wk::Create<IWkAlphaAnimation>();
+  fade->SetFrom(255);
+  fade->SetTo(0);
+  fade->SetDuration(20);
+  Find(L"Box")->StartAnimation(fade);
+
+  clock.Advance(10 * kWkAnimationStep);
+  EXPECT_NEAR(GetGValue(Pixel(10, 10)), 128, 70);
+  clock.Advance(11 * kWkAnimationStep);
+  EXPECT_TRUE(ReadValue(Find(L"Box"), &IWkWin::IsHidden));
+  Find(L"Box")->SetHidden(FALSE);
+  EXPECT_EQ(Pixel(10, 10), kRed);
+}
+
+TEST_F(Painting, ATurnedElementNarrowsAboutItsCentre) {
+  Open(R"(<Frame name="Card" pos="50,50" size="200,100" background="#FF0000"/>)");
+  const auto turn = Util::Wk::Create<IWkRenderObject>();
+  turn->SetRotation(60);
+  Find(L"Card")->SetRenderObject(turn);
+  EXPECT_EQ(Pixel(150, 100), kRed);
+  EXPECT_EQ(Pixel(60, 100), kWhite);
+  EXPECT_EQ(Pixel(240, 100), kWhite);
+}
+
+}  // namespace
