@@ -11,13 +11,12 @@ def password_window():
 
 class KeyboardFocus(Journey):
     def test_the_whole_form_is_filled_in_by_keyboard(self):
-        panel = self.open_panel()
+        self.open_panel()
         write("1000")
         keys("Tab")
         write("wrong")
-        panel.wait_for_focus(PASSWORD_BOX)
+        wait(password_window, "the password window")
         keys("shift+Tab")
-        panel.wait_for_focus(ACCOUNT_BOX)
         wait(lambda: not password_window(), "the password window to go")
         keys("End", "1", "Return")
         self.wait_for_log("login of 10001 failed")
@@ -29,6 +28,12 @@ class KeyboardFocus(Journey):
         wait(lambda: not password_window(), "the password window to go")
         keys("space", "Down", "Return", "Tab", "space", "Return")
         self.wait_for_log("signed in 10001 status:30 remember:1")
+
+    def test_keys_keep_their_order_however_fast_they_cross_between_the_processes(self):
+        self.open_panel()
+        there_and_back = ["1", "0", "Tab", "s", "e", "shift+Tab", "End", "0", "0", "1", "Tab", "End"]
+        xdotool("key", "--delay", 5, *there_and_back, *"same", "Return")
+        self.window("Yuvo - 10001")
 
     def test_typing_goes_on_after_a_drag_and_a_restore(self):
         panel = self.open_panel()

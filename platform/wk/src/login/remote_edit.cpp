@@ -6,6 +6,7 @@ namespace wk {
 namespace {
 
 constexpr UINT kPatienceMs = 5000;
+constexpr auto kTimeToAppear = 1s;
 
 }  // namespace
 
@@ -40,9 +41,15 @@ void RemoteEdit::MoveTo(const RECT& screenRect) const {
                SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOOWNERZORDER);
 }
 
-void RemoteEdit::Enter(const RECT& screenRect) const {
+void RemoteEdit::Enter(const RECT& screenRect) {
   MoveTo(screenRect);
-  if (!IsShown()) Ask(WkPwdRequest::SetHidden, FALSE);
+  if (!IsShown()) {
+    // Under Wine the window manager would send the keys to the window that appears, where they overtake those still
+    // waiting at the owner. So for that moment it refuses to be activated from outside; later a click must be able to.
+    AllowActivation(false);
+    m_appearing.SetTimeout(kTimeToAppear, [this] { AllowActivation(true); });
+    Ask(WkPwdRequest::SetHidden, FALSE);
+  }
   Ask(WkPwdRequest::SetFocus);
 }
 
@@ -50,6 +57,12 @@ void RemoteEdit::Leave() const {
   if (!IsShown()) return;
   if (HasKeyboard() && IsWindowVisible(m_owner) && !IsIconic(m_owner)) SetFocus(m_owner);
   Ask(WkPwdRequest::SetHidden, TRUE);
+}
+
+void RemoteEdit::AllowActivation(bool allow) const {
+  if (!IsAlive()) return;
+  const LONG style = GetWindowLongW(m_window, GWL_EXSTYLE);
+  SetWindowLongW(m_window, GWL_EXSTYLE, allow ? style & ~WS_EX_NOACTIVATE : style | WS_EX_NOACTIVATE);
 }
 
 void RemoteEdit::ShareInput(bool share) const {

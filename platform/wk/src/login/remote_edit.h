@@ -1,6 +1,7 @@
 // The window of another process that holds a safe edit, as seen from the window that it lies on.
 #pragma once
 
+#include <sharekit/timer.h>
 #include <wk/pwd_client.h>
 
 namespace wk {
@@ -30,17 +31,19 @@ class RemoteEdit {
   void FinishTyping() const;
   void MoveTo(const RECT& screenRect) const;
   // Shows the window if need be, and gives it the keyboard.
-  void Enter(const RECT& screenRect) const;
+  void Enter(const RECT& screenRect);
   // Hides the window. The owner gets the keyboard back if the window had it.
   void Leave() const;
 
  private:
   DWORD Send(UINT message, WPARAM argument) const;
+  void AllowActivation(bool allow) const;
   void ShareInput(bool share) const;
 
   HWND m_window;
   HWND m_owner;
   DWORD m_thread;
+  ScopedTimer m_appearing;
 };
 
 }  // namespace wk
