@@ -17,7 +17,6 @@ PREFIXES = BUILD / "wine"
 EMULATED_WINE = BUILD / "emulated_wine" / "bin"
 SETTINGS = ROOT / "scripts" / "prefix.reg"
 QUIET = {"stdin": subprocess.DEVNULL, "stdout": subprocess.DEVNULL, "stderr": subprocess.DEVNULL}
-
 # Wine starts these on demand; they belong to the prefix and not to whoever happened to need them first.
 WINE_DAEMONS = {"explorer.exe", "plugplay.exe", "rpcss.exe", "services.exe", "svchost.exe", "winedevice.exe"}
 
@@ -61,6 +60,12 @@ def copy_prefix(prefix):
     own = [*template.glob("*.reg"), template / ".update-timestamp", template / "dosdevices"]
     subprocess.run(["cp", "-a", *own, prefix], check=True)
     subprocess.run(["cp", "-al", template / "drive_c", prefix], check=True)
+
+
+def bound_by_modes():
+    """What to start Wine with so that read-only files stay so: its server would write to them when root starts it."""
+    command = ["setpriv", "--bounding-set=-dac_override"]
+    return command if os.geteuid() == 0 and subprocess.call([*command, "test", "-w", PREFIXES], **QUIET) == 0 else []
 
 
 def wait_until(condition, what, seconds=120):
@@ -108,7 +113,7 @@ class Desktop:
         # A shell that waits for ever keeps Wine booted and its desktop window open between programs.
         os.mkfifo(self.folder / "silence")
         with open(self.folder / "silence", "r+b", buffering=0) as silence:
-            self._spawn(["wine", "cmd", "/k", "echo.>booted"], stdin=silence)
+            self._spawn([*bound_by_modes(), "wine", "cmd", "/k", "echo.>booted"], stdin=silence)
         wait_until((self.folder / "booted").exists, "Wine")
         self._residents.write_text(" ".join(map(str, self._processes())))
 

@@ -37,7 +37,9 @@ SIGN_IN_BUTTON = (194, 272)
 CANCEL_BUTTON = (194, 272)
 MINIMISE_BUTTON = (340, 17)
 CLOSE_BUTTON = (369, 17)
+DIALOG_LOGO = (32, 72)
 ACCENT = "#088BD6"
+ORANGE = "#F09A1A"
 WHITE = "#FFFFFF"
 DANGER_SOFT = "#FDECEA"
 
@@ -182,6 +184,16 @@ class Journey(unittest.TestCase):
         window = self.window(f"Yuvo - {account}")
         window.click((window.geometry[2] - 19, 17))
         window.wait_until_ended()
+
+    def sign_in_at_start(self, account):
+        """Leaves a profile in which the account is remembered and signs in automatically."""
+        panel = self.open_panel()
+        panel.enter_account(account)
+        panel.click(AUTO_LOGIN_BOX)
+        panel.enter_password()
+        keys("Return")
+        self.sign_out(account)
+        self.wait_until_all_ended()
 
     def log(self):
         """The log that all the client's processes write to."""

@@ -28,7 +28,7 @@ class KilledProcess(Journey):
         panel.sign_in("10009")
         self.wait_for_log("request for 10009")
         kill(*self.processes("_PreProcess"))
-        panel.cancel()
+        panel.wait_for_message()
         self.wait_for_spare()
         panel.sign_in("10001")
         self.window("Yuvo - 10001")
@@ -45,35 +45,33 @@ class KilledProcess(Journey):
 
 
 class DamagedProfile(Journey):
-    def remember(self, account):
-        panel = self.open_panel()
-        panel.enter_account(account)
-        panel.click(AUTO_LOGIN_BOX)
-        panel.enter_password()
-        keys("Return")
-        self.sign_out(account)
-        self.wait_until_all_ended()
-
     def stored_files(self):
         files = [file for file in self.profile.rglob("*") if file.is_file() and file.parent.name != "Logs"]
         self.assertTrue(files)
         return files
 
-    def test_files_that_are_empty_cut_short_or_random_are_replaced(self):
-        noise = random.Random(1)
-        self.remember("10001")
-        for damage in (lambda data: b"", lambda data: data[:len(data) // 2], lambda data: noise.randbytes(len(data))):
-            for file in self.stored_files():
-                file.write_bytes(damage(file.read_bytes()))
-            self.remember("10001")
+    def recovers_from(self, damage):
+        self.sign_in_at_start("10001")
+        for file in self.stored_files():
+            file.write_bytes(damage(file.read_bytes()))
 
+        self.sign_in_at_start("10002")
         self.start()
-        self.window("Yuvo - 10001")
+        self.window("Yuvo - 10002")
+
+    def test_empty_files_are_replaced(self):
+        self.recovers_from(lambda data: b"")
+
+    def test_files_that_are_cut_short_are_replaced(self):
+        self.recovers_from(lambda data: data[:len(data) // 2])
+
+    def test_random_files_are_replaced(self):
+        self.recovers_from(lambda data: random.Random(1).randbytes(len(data)))
 
     def test_a_read_only_profile_signs_in_and_keeps_what_it_has(self):
-        self.remember("10001")
+        self.sign_in_at_start("10001")
         before = {file: file.read_bytes() for file in self.stored_files()}
-        # Wine goes by the permission bits for files even as root; the log stays open so that the journey can follow.
+        # The log stays open, so that the journey can follow.
         for path in (self.profile, *self.profile.rglob("*")):
             if "Logs" not in path.parts:
                 self.addCleanup(path.chmod, path.stat().st_mode)

@@ -50,11 +50,14 @@ class PasswordLogin(Journey):
         self.wait_until_all_ended()
         self.assert_profile_holds_no_secret()
 
-        # Signing in without 'remember' forgets the password, so the next start waits for it, in the password box.
+    def test_signing_in_without_remember_forgets_the_password(self):
+        self.sign_in_at_start("10001")
         panel = self.open_panel("/noAutoLogin")
         panel.click(REMEMBER_BOX)
         panel.click(SIGN_IN_BUTTON)
         self.sign_out("10001")
+
+        # The account is filled in, so the keys go to the password box.
         self.open_panel()
         write("barley")
         keys("Return")
@@ -89,7 +92,9 @@ class PasswordLogin(Journey):
         panel.wait_for_message()
         self.assertNotIn("request for 10010", self.log())
 
-        panel.sign_in("10002")
+        # The typed password stays.
+        panel.enter_account("10002")
+        panel.click(SIGN_IN_BUTTON)
         self.window("Yuvo - 10002")
 
     def test_a_notice_is_shown_and_the_panel_works_after_it(self):
@@ -97,7 +102,7 @@ class PasswordLogin(Journey):
         panel.sign_in("10006")
         self.wait_for_log("login of 10006 failed")
         self.wait_for_spare()
-        panel.wait_for_colour(NOTICE_SPOT, NOTICE_COLOUR, "the notice")
+        panel.wait_for_colour(DIALOG_LOGO, ORANGE, "the notice")
 
         keys("Return")
         panel.wait_for_form()
