@@ -84,7 +84,10 @@ void CLoginMainFrame::OnModalOpened(const DataBag& event) {
   CallIfPresent(m_controls.cancelButton, &IWkWin::StopAnimation, m_fades.cancelIn);
   HideControl(m_controls.cancelButton);
 
-  if (ShowsItsOwnDialogs()) SetHidden(FALSE);
+  if (ShowsItsOwnDialogs()) {
+    SetHidden(FALSE);
+    SetForegroundWindow(Window());
+  }
   HideControl(m_controls.singlePanel);
 }
 

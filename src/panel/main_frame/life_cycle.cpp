@@ -152,7 +152,8 @@ void CLoginMainFrame::OnTimer(Timer id) {
     case Timer::FadeInCancel:
       CallIfPresent(m_controls.cancelButton, &IWkWin::SetAlphaLayer, TRUE);
       RestartAnimation(m_controls.cancelButton, m_fades.cancelIn);
-      FocusControl(m_controls.cancelButton);
+      // By now the login process may be asking for a code in a window of its own.
+      if (GetActiveWindow() == Window()) FocusControl(m_controls.cancelButton);
       break;
     case Timer::LoginingViewSettled:
       CallIfPresent(m_controls.assistantFrame, &IWkWin::SetAlphaLayer, FALSE);

@@ -14,6 +14,8 @@ Debounce g_settingDebounce{1500ms};
 }
 
 void CLoginMainFrame::OnSettingBtnClick() {
+  // The button reaches out above a dialog's mask.
+  if (GetWindowHandle(m_controls.modalMask)) return;
   ReportById(ReportId8002858);
   if (!g_settingDebounce.Accept()) return;
 
