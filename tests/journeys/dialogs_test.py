@@ -9,6 +9,12 @@ DIALOG_CLOSE = (368, 65)
 CODE_PICTURE = (24, 116), (150, 56)
 NEW_PICTURE = (240, 131)
 WITH_MESSAGES = (82, 178)
+PROMPT_LOGO = (35, 104)
+SWITCH_BUTTON = (35, 272)
+ADD_TILE = (194, 148)
+CODE_BORDER = (100, 184)
+ANSWER_BORDER = (100, 158)
+ACCOUNT_BORDER = (250, 104)
 PASSWORD_BORDER = (250, 148)
 LINE = "#B9C6D2"
 CODE_ALPHABET = "ACEHKLNPTUXY3479"
@@ -63,7 +69,7 @@ class DialogJourney(Journey):
 class VerificationCode(DialogJourney):
     def next_code(self, previous=None):
         def shown():
-            self.panel.wait_for_colour((CODE_PICTURE[0][0] + 75, 184), ACCENT, "the code's edit with the focus")
+            self.panel.wait_for_colour(CODE_BORDER, ACCENT, "the code's edit with the focus")
             code = read_code(self.panel.shot(*CODE_PICTURE))
             return len(code) == 4 and code != previous and code
 
@@ -111,6 +117,23 @@ class PasswordGuard(DialogJourney):
         self.window("Yuvo - 10005")
         self.panel.wait_until_ended()
 
+    def test_an_account_among_several_is_asked_in_a_window_of_its_own(self):
+        self.panel.click(SWITCH_BUTTON)
+        self.panel.wait_for_colour(PROMPT_LOGO, ACCENT, "the tip about several accounts")
+        keys("Return")
+        self.panel.wait_for_form()
+        self.panel.click(ADD_TILE)
+        self.panel.wait_for_colour(ACCOUNT_BORDER, ACCENT, "the form that adds an account")
+        self.panel.sign_in("10005")
+        self.panel.wait_for_form()
+        self.panel.click(SIGN_IN_BUTTON)
+
+        self.window("Yuvo2013").wait_for_colour(ANSWER_BORDER, ACCENT, "the question with the focus")
+        self.answer("green")
+        self.answer("blue")
+        self.window("Yuvo - 10005")
+        self.panel.wait_until_ended()
+
     def test_cancelling_or_running_out_of_tries_returns_to_the_form(self):
         self.panel.sign_in("10005")
         self.wait_for_question()
@@ -144,7 +167,7 @@ class Refusals(DialogJourney):
     def test_the_update_starts_on_ok_only(self):
         for leave, accepted in ((lambda: keys("Escape"), 0), (self.system_close, 0), (lambda: keys("Return"), 1)):
             self.panel.sign_in("10008")
-            self.panel.wait_for_colour((35, 104), ACCENT, "the update prompt")
+            self.panel.wait_for_colour(PROMPT_LOGO, ACCENT, "the update prompt")
             leave()
             self.back_at_the_form()
             wait(lambda: self.log().count("update accepted") == accepted, f"{accepted} accepted updates")

@@ -7,6 +7,7 @@
 #include "dialogs/validate_code_frame.h"
 #include "framework/controls.h"
 #include "framework/main_window.h"
+#include "panel/processes/process_mgr.h"
 #include "services/bus_events.h"
 #include "services/command_line.h"
 
@@ -21,9 +22,9 @@ ILoginValidateCodeFrame2* g_codeFrame = nullptr;
 CComPtr<IPwdGuardService> QueryPwdGuardService() { return QueryPlatformService<IPwdGuardService>(); }
 
 // Returns when the panel has dealt with the message.
-void HandToPanel(LPCWSTR shareKey, const DataBag& data, UINT message, auto wParam) {
+void HandToPanel(LPCWSTR shareKey, const DataBag& data, UINT message, auto wParam, LPARAM lParam = 0) {
   IPCHandler::SetShareInfo(shareKey, data);
-  IPCHandler::SendMessageTo(IpcWnd_Host, message, static_cast<WPARAM>(wParam));
+  IPCHandler::SendMessageTo(IpcWnd_Host, message, static_cast<WPARAM>(wParam), lParam);
 }
 
 struct CodeAnswer {
@@ -118,7 +119,7 @@ void ShowEmkPicture(const DataBag& data) {
 
 void OnServerEmkPic(const DataBag& data) {
   if (!HasSingleLoginSwitch()) return ShowEmkPicture(data);
-  HandToPanel(kShareEmkPicture, data, LoginIpc_PwdGuard, PwdGuardStep::EmkPicture);
+  HandToPanel(kShareEmkPicture, data, LoginIpc_PwdGuard, PwdGuardStep::EmkPicture, g_dwLoginProcessSlot);
 }
 
 void TellClient(UINT message, WPARAM wParam = 0, IZvData* data = nullptr) {
