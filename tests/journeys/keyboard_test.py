@@ -31,8 +31,8 @@ class KeyboardFocus(Journey):
 
     def test_keys_keep_their_order_however_fast_they_cross_between_the_processes(self):
         self.open_panel()
-        there_and_back = ["1", "0", "Tab", "s", "e", "shift+Tab", "End", "0", "0", "1", "Tab", "End"]
-        xdotool("key", "--delay", 5, *there_and_back, *"same", "Return")
+        there_and_back = [*"10", "Tab", *"old", "shift+Tab", "End", *"001", "Tab"]
+        xdotool("key", "--delay", 5, *there_and_back, *PASSWORD, "Return")
         self.window("Yuvo - 10001")
 
     def test_typing_goes_on_after_a_drag_and_a_restore(self):

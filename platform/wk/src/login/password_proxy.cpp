@@ -136,12 +136,14 @@ void PasswordProxy::Settle() {
   if (!HoldsFocus() || !CanBeTypedIn()) return remote->Leave();
 
   // Only a keyboard that this window has is handed on; it is never taken from another program.
-  if (Focused() && !m_clickWait.IsRunning()) remote->Enter(m_edit->ScreenRect());
+  if (Focused() && !m_clickWait.IsRunning()) {
+    // Before it has the keyboard, or the first key could be selected too.
+    if (std::exchange(m_selectAllPending, false)) remote->Ask(WkPwdRequest::Activate);
+    remote->Enter(m_edit->ScreenRect());
+  }
   // The user has gone to another program, whose windows it must not show through.
   if (!Focused() && !remote->HasKeyboard()) remote->Leave();
-  if (!remote->IsShown()) return;
-  if (std::exchange(m_selectAllPending, false)) remote->Ask(WkPwdRequest::Activate);
-  if (std::exchange(m_promptPending, false)) remote->Ask(WkPwdRequest::Prompt);
+  if (remote->IsShown() && std::exchange(m_promptPending, false)) remote->Ask(WkPwdRequest::Prompt);
 }
 
 // A posted call comes before the next key does.

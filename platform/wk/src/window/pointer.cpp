@@ -37,6 +37,7 @@ std::optional<LRESULT> Pointer::OnMessage(UINT message, WPARAM wParam, LPARAM lP
       if (reinterpret_cast<HWND>(lParam) != m_window.Handle()) EndPress();
       return 0;
     case WM_MOUSELEAVE:
+      m_awaitingLeave = false;
       if (!m_pressed) SetHovered(nullptr);
       return 0;
     case WM_SETCURSOR: {
@@ -59,7 +60,7 @@ void Pointer::OnMove(POINT point) {
   if (m_drag) DragTo(point);
   if (m_drag && m_drag->moving) return;
 
-  if (!m_hovered) {
+  if (!std::exchange(m_awaitingLeave, true)) {
     TRACKMOUSEEVENT leave{.cbSize = sizeof(TRACKMOUSEEVENT), .dwFlags = TME_LEAVE, .hwndTrack = m_window.Handle()};
     TrackMouseEvent(&leave);
   }

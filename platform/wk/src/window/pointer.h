@@ -41,6 +41,7 @@ class Pointer {
   Window& m_window;
   Element* m_hovered = nullptr;
   Element* m_pressed = nullptr;
+  bool m_awaitingLeave = false;
   std::optional<Drag> m_drag;
   ScopedTimer m_tooltipTimer;
   Ref<Element> m_tooltip;
