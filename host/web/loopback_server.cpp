@@ -52,6 +52,8 @@ LoopbackServer::LoopbackServer() : m_state(std::make_unique<State>()) {
   server.set_payload_max_length(kMaxBodySize);
   // An idle connection would occupy one of the few threads and delay the shutdown.
   server.set_keep_alive_max_count(1);
+  // On Windows the accepting thread would otherwise wake a hundred times a second for nothing.
+  server.set_idle_interval(std::chrono::seconds(1));
   // The default options let another program bind the same port on Windows.
   server.set_socket_options([](socket_t) {});
 
