@@ -21,7 +21,6 @@ import os
 import queue
 import runpy
 import shutil
-import signal
 import subprocess
 import sys
 import time
@@ -107,13 +106,7 @@ def matches(name, gtest_filter):
 def run_case(case, desktop):
     """Runs and reports one case, and tells whether it passed."""
     folder = desktop.folder / "case"
-    (folder / "profile").mkdir(parents=True)
-    env = desktop.env | case.suite.env | {
-        "TEST_FOLDER": str(folder),
-        "TEST_APP": str(APP),
-        "YUVO_PROFILE": wine.windows_path(folder / "profile"),
-        "PYTHONPATH": f"{case.suite.folder}:{wine.ROOT / 'scripts'}",
-    }
+    env = desktop.case_env(folder, APP, case.suite.folder) | case.suite.env
     started = time.monotonic()
     # A file and not a pipe, which a surviving child process would hold open.
     log = folder / "output.txt"
@@ -202,6 +195,5 @@ def main(suite_name=None, gtest_filter="*"):
 
 
 if __name__ == "__main__":
-    for ending in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
-        signal.signal(ending, lambda *_: sys.exit("Interrupted."))
+    wine.clean_up_on_signals()
     sys.exit(main(*sys.argv[1:]))

@@ -7,6 +7,7 @@ import shlex
 import shutil
 import signal
 import subprocess
+import sys
 import time
 from pathlib import Path
 
@@ -68,6 +69,12 @@ def bound_by_modes():
     return command if os.geteuid() == 0 and subprocess.call([*command, "test", "-w", PREFIXES], **QUIET) == 0 else []
 
 
+def clean_up_on_signals():
+    """Turns a request to end into an ordinary exit, on whose way out the desktops are stopped."""
+    for ending in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
+        signal.signal(ending, lambda *_: sys.exit("Interrupted."))
+
+
 def wait_until(condition, what, seconds=120):
     deadline = time.monotonic() + seconds
     while not condition():
@@ -98,6 +105,16 @@ class Desktop:
     def env(self):
         display = ":" + self._display.read_text().strip() if self._display.exists() else ""
         return environment(self.folder / "prefix") | {"DISPLAY": display, self.MARK: str(self.folder)}
+
+    def case_env(self, folder, app, modules):
+        """Makes the folder of a test or a benchmark, with an empty profile, and gives the environment to run it in."""
+        (folder / "profile").mkdir(parents=True)
+        return self.env | {
+            "TEST_FOLDER": str(folder),
+            "TEST_APP": str(app),
+            "YUVO_PROFILE": windows_path(folder / "profile"),
+            "PYTHONPATH": f"{modules}:{ROOT / 'scripts'}",
+        }
 
     def start(self):
         self.stop()

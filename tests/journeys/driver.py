@@ -161,18 +161,18 @@ class Journey(unittest.TestCase):
     def tearDown(self):
         subprocess.run(["import", "-silent", "-window", "root", self.folder / "screen.png"])
 
-    def start(self, *arguments, program="Yuvo.exe"):
-        """Starts a client and gives its subprocess.Popen."""
-        process = subprocess.Popen(["wine", self.app / program, *arguments])
+    def start(self, *arguments, program="Yuvo.exe", **options):
+        """Starts a client and gives its subprocess.Popen, which takes the options."""
+        process = subprocess.Popen(["wine", self.app / program, *arguments], **options)
         self.addCleanup(process.wait)
         self.addCleanup(process.kill)
         return process
 
-    def open_panel(self, *arguments):
+    def open_panel(self, *arguments, **options):
         """Starts a client and waits until its panel can take a password."""
         known = {window.number for window in find_windows(PANEL_TITLE)}
         self.skip_log("spare ready")
-        self.start(*arguments)
+        self.start(*arguments, **options)
         fresh = wait(lambda: [w for w in find_windows(PANEL_TITLE) if w.number not in known], "a new panel")
         self.wait_for_spare()
         return Panel(fresh[0].number)
