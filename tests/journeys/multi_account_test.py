@@ -1,0 +1,71 @@
+"""Several accounts at once, and the settings on the back of the card."""
+
+from driver import *
+
+SWITCH_BUTTON = (35, 272)
+SETTINGS_BUTTON = (312, 17)
+OK_BUTTON = (314, 272)
+ADD_BUTTONS = [(194, 148), (249, 148), (304, 148)]
+FIRST_CHECK_BOX = (51, 209)
+ACCOUNTS = ["10001", "10002", "10003"]
+
+
+class MultiAccount(Journey):
+    def wait_for_ok_button(self, panel, shown=True):
+        wait(lambda: (panel.colour((OK_BUTTON[0] + 35, OK_BUTTON[1] - 11)) == ACCENT) == shown, "the OK button")
+
+    def open_list(self, passwords):
+        panel = self.open_panel()
+        panel.click(REMEMBER_BOX)  # Spares the question about remembering passwords.
+        panel.click(SWITCH_BUTTON)
+        wait(lambda: panel.colour(ACCOUNT_BOX) != WHITE, "the multi-account panel")
+        for button, account, password in zip(ADD_BUTTONS, ACCOUNTS, passwords):
+            panel.click(button)
+            panel.wait_for_colour((250, 104), ACCENT, "the focus in the form's account box")
+            write(account)
+            keys("Tab")
+            write(password)
+            keys("Return")
+            self.wait_for_ok_button(panel, shown=False)
+        return panel
+
+    def test_three_accounts_sign_in_as_three_processes_and_again_after_a_restart(self):
+        panel = self.open_list([PASSWORD] * 3)
+        panel.click(SIGN_IN_BUTTON)
+        windows = [self.window(f"Yuvo - {account}") for account in ACCOUNTS]
+        panel.wait_until_ended()
+        self.assertEqual(len({window.pid for window in windows}), 3)
+        left, top, *_ = windows[0].geometry
+        self.assertEqual([w.geometry[:2] for w in windows], [(left + step, top + step) for step in (0, 24, 48)])
+        for account in reversed(ACCOUNTS):
+            self.sign_out(account)
+
+        panel = self.open_panel()
+        panel.click(FIRST_CHECK_BOX)
+        panel.click(SIGN_IN_BUTTON)
+        self.window("Yuvo - 10002")
+        self.window("Yuvo - 10003")
+        wait(lambda: len(self.processes()) == 2, "the panel and its unused spare to end")
+
+    def test_an_account_that_fails_gets_a_panel_of_its_own_and_holds_nobody_up(self):
+        first = self.open_list([PASSWORD, "barley", PASSWORD])
+        first.click(SIGN_IN_BUTTON)
+        self.wait_for_spare()
+        self.sign_out("10003")
+        self.sign_out("10001")
+        first.wait_until_ended()
+
+        panel = Panel(self.window(PANEL_TITLE).number)
+        panel.wait_for_message()
+        panel.enter_password()
+        keys("Return")
+        self.window("Yuvo - 10002")
+
+    def test_the_card_turns_over_and_back_and_the_form_still_works(self):
+        panel = self.open_panel()
+        panel.click(SETTINGS_BUTTON)
+        self.wait_for_ok_button(panel)
+        keys("Escape")
+        panel.wait_for_form()
+        panel.sign_in("10001")
+        self.window("Yuvo - 10001")

@@ -1,0 +1,68 @@
+"""QR-code login, with zbarimg as the phone's camera and an HTTP client as the rest of it."""
+
+import urllib.error
+import urllib.request
+
+from driver import *
+
+QR_BUTTON = (357, 273)
+QR_CODE = (150, 152)
+
+
+def ask(address, form=None):
+    """The status of a GET or, with a form, of a POST."""
+    try:
+        return urllib.request.build_opener(urllib.request.ProxyHandler({})).open(address, form, PATIENCE).status
+    except urllib.error.HTTPError as refusal:
+        return refusal.code
+
+
+def scan(panel, other_than=None):
+    def read():
+        found = subprocess.run(["zbarimg", "--quiet", "--raw", "png:-"], input=panel.shot(), capture_output=True)
+        address = found.stdout.decode().strip()
+        return address != other_than and address
+
+    return wait(read, "a code on the screen")
+
+
+class QrLogin(Journey):
+    def test_a_refreshed_code_signs_in_and_the_old_one_does_not(self):
+        panel = self.open_panel()
+        panel.click(QR_BUTTON)
+        old = scan(panel)
+        panel.click(QR_CODE)
+        address = scan(panel, other_than=old)
+
+        self.assertEqual(ask(old, b"account=10002"), 410)
+        self.assertEqual(ask(address), 200)
+        self.assertEqual(ask(address, b"account=10001"), 200)
+        self.window("Yuvo - 10001")
+        panel.wait_until_ended()
+        self.assertEqual(ask(address, b"account=10001"), 410)
+
+    def test_a_code_asked_for_before_the_spare_is_ready_comes_all_the_same(self):
+        panel = self.open_panel()
+        # The panel cannot start the next spare while it is stopped, so the click is certainly the earlier.
+        os.kill(panel.pid, signal.SIGSTOP)
+        kill(*self.processes("_PreProcess"))
+        panel.click(QR_BUTTON)
+        os.kill(panel.pid, signal.SIGCONT)
+        self.assertEqual(ask(scan(panel)), 200)
+
+    def test_a_password_signs_in_after_a_cancelled_code_and_a_cancelled_login(self):
+        panel = self.open_panel()
+        panel.click(QR_BUTTON)
+        address = scan(panel)
+        panel.cancel()
+        wait(lambda: ask(address) == 410, "the code to be withdrawn")
+
+        panel.click(QR_BUTTON)
+        self.assertEqual(ask(scan(panel), b"account=10009"), 200)
+        self.wait_for_log("request for 10009 type:4")
+        panel.cancel()
+        self.wait_for_spare()
+
+        panel.sign_in("10001")
+        self.wait_for_log("request for 10001 type:1")
+        self.window("Yuvo - 10001")

@@ -1,0 +1,141 @@
+// The panel and the hook together, with one window in the slots of both processes.
+
+#include <fwbase/multi_login.h>
+#include <gmock/gmock.h>
+#include <signdeck/ipc.h>
+
+#include "modes/qr/qr_window_hook.h"
+#include "services/command_line.h"
+#include "support/stage.h"
+
+namespace {
+
+using enum QRLoginEventId;
+using namespace SSOQREventData;
+
+struct FakeService : CComObjectRoot<>, ISSOQRService {
+  using Interfaces = InterfaceMap<ISSOQRService>;
+
+  STDMETHODIMP Start(ISSOQRCallback* newCallback) override {
+    callback = newCallback;
+    ++starts;
+    return S_OK;
+  }
+  STDMETHODIMP Cancel() override { return S_OK; }
+
+  CComPtr<ISSOQRCallback> callback;
+  int starts = 0;
+};
+
+class QRLogin : public Stage {
+ protected:
+  void SetUp() override {
+    GetCmdLineArgs().push_back(SwitchMLogin);
+    Util::MultiLogin::SetCurMappingName(L"QRLoginTest");
+    IPCHandler::SetHwnd(IpcWnd_Host, Handle());
+    IPCHandler::SetHwnd(IpcWnd_LoginProcess, Handle());
+    m_platform.GetCore().RegisterService<ISSOQRService>(m_service);
+
+    m_qr->OnCreate(m_panel, nullptr);
+    m_hook.SetPanel(m_qr);
+    m_hook.Hook(Handle());
+    PumpMessages();
+  }
+
+  void TearDown() override {
+    m_hook.Unhook();
+    m_qr.Reset();
+  }
+
+  void Begin() {
+    m_qr->Reset(TRUE);
+    PumpMessages();
+  }
+
+  void ClickAndPump(LPCWSTR name) {
+    Click(name);
+    PumpMessages();
+  }
+
+  void Report(QRLoginEventId id, const DataBag& event = DataBag::Create()) { m_service->callback->OnEvent(id, event); }
+  static DataBag Confirmation() {
+    return DataBag::Create().Set(kUin, 10001).Set(kTicket, CZvBuffer(AsBytes("ticket")));
+  }
+
+  bool IsWaiting() const { return ReadValue(m_qr, &IQRSigndeck::IsWaiting); }
+  std::vector<LoginAccount> Accounts() const {
+    MultiLoginAccountList list;
+    m_qr->GetAccountList(list);
+    return list.entries;
+  }
+
+  QRLoginWindowHook& m_hook = QRLoginWindowHook::GetInstance();
+  CComPtr<FakeService> m_service = CreateComObject<FakeService>();
+  CComPtr<IQRSigndeck> m_qr = CreateQRSigndeck();
+};
+
+TEST_F(QRLogin, TheAccountReachesThePanelAndTheTicketDoesNot) {
+  Begin();
+  Report(NewCode);
+  Report(Succeeded, Confirmation());
+
+  ASSERT_EQ(Accounts().size(), 1u);
+  EXPECT_EQ(Accounts()[0].account, L"10001");
+  EXPECT_EQ(AsChars(m_hook.GetQRTicket()), "ticket");
+  const DataBag shared = IPCHandler::GetShareInfo(kShareQRLogin);
+  EXPECT_EQ(shared.Get(kUin), 10001u);
+  EXPECT_FALSE(shared.Find(kTicket));
+
+  Begin();
+  EXPECT_TRUE(m_hook.GetQRTicket().IsEmpty());
+}
+
+TEST_F(QRLogin, ASuccessWithoutAnAccountIsAFailure) {
+  Begin();
+  Report(NewCode);
+  Report(Succeeded);
+  EXPECT_TRUE(Accounts().empty());
+  EXPECT_EQ(TextOf(L"TipContent"), L"That did not work. Try again");
+}
+
+TEST_F(QRLogin, CancelEndsTheWaitAndDropsTheTicketAndLateEvents) {
+  Begin();
+  Report(TitleLogo, Confirmation());
+  ASSERT_TRUE(IsWaiting());
+  ClickAndPump(L"CancelBtn");
+  EXPECT_FALSE(IsWaiting());
+
+  Report(Succeeded, Confirmation());
+  m_qr->OnSSOQREvent(Succeeded, Confirmation());
+  EXPECT_TRUE(Accounts().empty());
+  EXPECT_TRUE(m_hook.GetQRTicket().IsEmpty());
+}
+
+TEST_F(QRLogin, AsksAgainOnlyWhileItWaitsOrOnceForClicks) {
+  Begin();
+  SendMessageW(Handle(), LoginIpc_QRNotifyHost, 0, 0);
+  PumpMessages();
+  EXPECT_EQ(m_service->starts, 2);
+
+  Report(NewCode);
+  SendMessageW(Handle(), LoginIpc_QRNotifyHost, 0, 0);
+  Report(Failed, DataBag::Create().Set(kErrorCode, kQRErrorExpired).Set(kFailMessage, L"0x20"));
+  EXPECT_EQ(TextOf(L"TipContent"), L"The code has expired. Get a new one");
+  ClickAndPump(L"QRCode");
+  ClickAndPump(L"QRCode");
+  EXPECT_EQ(m_service->starts, 3);
+}
+
+TEST_F(QRLogin, SaysSoWhenTheHostHasNoService) {
+  m_platform.GetCore().RegisterService<ISSOQRService>(nullptr);
+  Begin();
+  EXPECT_FALSE(IsWaiting());
+  EXPECT_EQ(TextOf(L"TipContent"), L"Signing in by QR code is not available.");
+}
+
+TEST_F(QRLogin, IsNewOnlyOnce) {
+  EXPECT_TRUE(CheckFirstTimeQRLogin());
+  EXPECT_FALSE(CheckFirstTimeQRLogin());
+}
+
+}  // namespace

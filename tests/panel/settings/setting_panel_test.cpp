@@ -1,0 +1,79 @@
+#include "panel/settings/setting_panel.h"
+
+#include <gmock/gmock.h>
+#include <sharekit/proxy.h>
+
+#include "host/network/net_setting_service.h"
+#include "services/config.h"
+#include "support/stage.h"
+
+namespace {
+
+constexpr ConfigNode kProxy{L"Network", L"Proxy"};
+
+class SettingsCard : public Stage {
+ protected:
+  SettingsCard() {
+    m_platform.GetCore().RegisterService<INetSettingService>(CreateComObject<host::NetSettingService>());
+  }
+
+  void Open() { ShowControl(CLoginSettingPanel::Create(Find(L"selfclient"))); }
+  bool IsOpen() const { return Find(L"LoginSetting") != nullptr; }
+
+  void ChooseProxy() {
+    Click(L"Socks5");
+    Find<IWkEdit>(L"Address")->SetText(L"proxy.example.org");
+    Find<IWkEdit>(L"Port")->SetText(L"1080");
+  }
+
+  TestClock m_clock;
+};
+
+TEST_F(SettingsCard, OkStoresWhatCancelDropsAndASecondTurnMustWait) {
+  Open();
+  ChooseProxy();
+  Click(L"Btn_Cancel");
+  EXPECT_FALSE(IsOpen());
+  EXPECT_EQ(kProxy.Open().Find(ProxySetting::kType), std::nullopt);
+
+  Open();
+  ChooseProxy();
+  m_clock.Advance(699ms);
+  Click(L"Btn_Cancel");
+  ASSERT_TRUE(IsOpen());
+  m_clock.Advance(1ms);
+  Click(L"Btn_OK");
+  EXPECT_FALSE(IsOpen());
+  EXPECT_EQ(kProxy.Open().Get(ProxySetting::kType), ProxyType::Socks5);
+  EXPECT_EQ(kProxy.Open().Get(ProxySetting::kPort), 1080);
+
+  Open();
+  EXPECT_EQ(ReadText(Find<IWkEdit>(L"Address"), &IWkEdit::GetText), L"proxy.example.org");
+}
+
+TEST_F(SettingsCard, IsNotMadeWithoutTheHostsSettings) {
+  m_platform.GetCore().RegisterService<INetSettingService>(nullptr);
+  EXPECT_FALSE(CLoginSettingPanel::Create(Find(L"selfclient")));
+  EXPECT_FALSE(IsOpen());
+}
+
+TEST_F(SettingsCard, ZoomsToItsFullWidthAndClosesOnItsOwnNotice) {
+  Open();
+  const auto card = Find<ILoginSettingPanel>(L"LoginSetting");
+  const auto transform = Util::Wk::Create<IWkRenderObject>();
+  transform->SetScaleX(0.8F);
+  card->SetRenderObject(transform);
+
+  card->StartFlip();
+  for (int tick = 0; tick < 5; ++tick) m_clock.Advance(25ms);
+  EXPECT_NEAR(ReadValue(transform, &IWkRenderObject::GetScaleX), 0.975F, 0.001F);
+  m_clock.Advance(25ms);
+  EXPECT_EQ(ReadValue(transform, &IWkRenderObject::GetScaleX), 1.0F);
+
+  CComQIPtr<IPanelNotify>(card)->OnPanelNotify(m_panel, PanelNotice::Close);
+  EXPECT_TRUE(IsOpen());
+  CComQIPtr<IPanelNotify>(card)->OnPanelNotify(card, PanelNotice::Close);
+  EXPECT_FALSE(IsOpen());
+}
+
+}  // namespace
