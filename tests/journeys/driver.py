@@ -160,6 +160,8 @@ class Journey(unittest.TestCase):
 
     def tearDown(self):
         subprocess.run(["import", "-silent", "-window", "root", self.folder / "screen.png"])
+        # A process that crashes on its way out is gone like any other, but Wine says so in the case's output.
+        self.assertNotIn("wine: Unhandled", (self.folder / "output.txt").read_text(errors="replace"))
 
     def start(self, *arguments, program="Yuvo.exe", **options):
         """Starts a client and gives its subprocess.Popen, which takes the options."""

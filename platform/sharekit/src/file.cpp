@@ -123,8 +123,4 @@ bool WriteAtomically(std::wstring_view path, ByteSpan bytes) {
   return false;
 }
 
-void LoadRDOCache(std::wstring_view folder) {
-  for (const CZvStringW& file : ListFiles(folder)) ReadAll(file);
-}
-
 }  // namespace FS

@@ -39,7 +39,4 @@ SHAREKIT_API std::optional<CZvBuffer> ReadAll(std::wstring_view path);
 // Writes beside the file and renames, so that it holds either its old content or all of the new. Makes the folder.
 SHAREKIT_API bool WriteAtomically(std::wstring_view path, ByteSpan bytes);
 
-// Reads a folder's files once, so that the system has them in its cache when they are needed.
-SHAREKIT_API void LoadRDOCache(std::wstring_view folder);
-
 }  // namespace FS
