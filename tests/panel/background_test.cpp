@@ -1,0 +1,72 @@
+#include "panel/background.h"
+
+#include "login_window_test.h"
+#include "services/capable_machine.h"
+
+namespace {
+
+using testing::EndsWith;
+using testing::HasSubstr;
+
+class FakePlayer : public CComObjectRoot<>, public IShockwaveFlash {
+ public:
+  using Interfaces = InterfaceMap<IShockwaveFlash>;
+
+  STDMETHODIMP LoadMovie(LPCWSTR file) override { return ReturnValue(&movie, file); }
+  STDMETHODIMP FlashVersion(long* version) override { return ReturnValue(version, MAKELONG(0, 11)); }
+  STDMETHODIMP FrameNum(long* frame) override { return ReturnValue(frame, 0); }
+  STDMETHODIMP CallFunction(LPCWSTR request, BSTR*) override { return ReturnValue(&lastCall, request); }
+
+  CZvStringW movie;
+  CZvStringW lastCall;
+};
+
+using Background = LoginWindowTest;
+
+TEST_F(Background, AMoviePlaysWhereThereIsAPlayerAndHearsOfEachLogin) {
+  Save(10001, kSavedRecord);
+  Open();
+  Send(LoginIpc_LoadFlash);
+  EXPECT_FALSE(Find(L"BackFlashCtrl"));
+  Close();
+
+  const auto player = CreateComObject<FakePlayer>();
+  Util::Wk::SetObjectCreator([&](REFCLSID, REFIID iid, void** object) { return player->QueryInterface(iid, object); });
+  const ScopeExit withdraw([] { Util::Wk::SetObjectCreator({}); });
+  Open();
+  if (!IsCapableMachine()) {
+    Send(LoginIpc_LoadFlash);
+    EXPECT_FALSE(Find(L"BackFlashCtrl"));
+    return;
+  }
+
+  ASSERT_TRUE(PumpUntil([] { return Find(L"BackFlashCtrl") != nullptr; }));
+  EXPECT_THAT(player->movie, EndsWith(L".swf"));
+  PressLogin();
+  EXPECT_EQ(player->lastCall,
+            L"<invoke name=\"logon\" returntype=\"xml\"><arguments><number>1</number></arguments></invoke>");
+  Press(L"Cancel_Btn");
+  EXPECT_THAT(player->lastCall, HasSubstr(L"<number>0</number>"));
+}
+
+TEST(FlashMovie, FollowsTheTimeOfDay) {
+  const std::pair<WORD, LPCWSTR> cases[] = {{5, L"night"}, {6, L"morning"},    {8, L"morning"},    {9, L"noon"},
+                                            {16, L"noon"}, {17, L"afternoon"}, {19, L"afternoon"}, {20, L"night"}};
+  for (const auto& [hour, movie] : cases) EXPECT_EQ(GetMovieOfHour(hour), Format(L"Signdeck2\\%s.swf", movie)) << hour;
+}
+
+TEST(FlashMovie, TextsCannotBreakOutOfACall) {
+  EXPECT_EQ(BuildFlashInvokeXml(L"a\"b", {CZvStringW(L"</string>&"), true, -1}),
+            L"<invoke name=\"a&quot;b\" returntype=\"xml\"><arguments><string>&lt;/string&gt;&amp;</string><true/>"
+            L"<number>-1</number></arguments></invoke>");
+}
+
+TEST(CapableMachine, NeedsTwoCoresOverAGigabyteAndNoNetbookProcessor) {
+  constexpr uint64_t kGigabyte = 1 << 30;
+  EXPECT_TRUE(IsCapableMachine({2, kGigabyte + (1 << 20), L""}));
+  EXPECT_FALSE(IsCapableMachine({2, kGigabyte + (1 << 20) - 1, L""}));
+  EXPECT_FALSE(IsCapableMachine({1, 4 * kGigabyte, L""}));
+  EXPECT_FALSE(IsCapableMachine({4, 4 * kGigabyte, L"Small ATOM 330"}));
+}
+
+}  // namespace
