@@ -1,5 +1,3 @@
-#include <sharekit/system.h>
-
 #include <random>
 
 #include "login_window_test.h"
