@@ -27,7 +27,7 @@ CZvStringW InBraces(REFGUID guid) { return Util::Com::GuidToString(guid, /*withB
 
 HRESULT WriteValues(std::initializer_list<RegistryValue> values) {
   for (const auto& [key, text, name] : values) {
-    const auto size = static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t));
+    const DWORD size = (text.size() + 1) * sizeof(wchar_t);
     const LSTATUS status = RegSetKeyValueW(HKEY_CLASSES_ROOT, key.c_str(), name, REG_SZ, text.c_str(), size);
     if (status != ERROR_SUCCESS) return HRESULT_FROM_WIN32(status);
   }

@@ -50,7 +50,7 @@ class ProxyConnector : public CComObjectRoot<>, public Interface {
 
  protected:
   // The handshake runs on a worker thread, once the proxy is reached.
-  HRESULT Start(std::function<ProxyError(Attempt&)> handshake) {
+  HRESULT Start(const std::function<ProxyError(Attempt&)>& handshake) {
     using namespace ProxySetting;
     if (m_attempt) return E_UNEXPECTED;
     if (m_setting.Get(kAddress).empty() || m_setting.Get(kPort) == 0) return E_INVALIDARG;

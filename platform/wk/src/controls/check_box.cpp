@@ -81,7 +81,7 @@ STDMETHODIMP RadioButton::SetCheck(BOOL checked) {
 void RadioButton::Press() {
   const Ref<Element> keep(this);
   SetCheck(TRUE);
-  ButtonElement::Press();
+  ButtonElement::Press();  // NOLINT(bugprone-parent-virtual-call): a check box would toggle.
 }
 
 void RadioButton::PaintMark(const Painter& painter, const RECT& box, PixColor color) const {

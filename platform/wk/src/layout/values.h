@@ -42,8 +42,9 @@ std::optional<T> ParseName(std::wstring_view text, const Named<T> (&names)[N]) {
 // Stores a value that could be read, and says whether it could.
 template <class Field, class T>
 bool Assign(Field& field, std::optional<T> parsed) {
-  if (parsed) field = *std::move(parsed);
-  return parsed.has_value();
+  if (!parsed) return false;
+  field = *std::move(parsed);
+  return true;
 }
 
 }  // namespace wk

@@ -13,6 +13,7 @@ constexpr int kDashLength = 4;
 
 // How much of a pixel a shape covers, from the distance of the pixel's centre to its edge (negative inside).
 uint32_t Coverage(float distance) {
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround is too slow for every pixel.
   return static_cast<uint32_t>(std::clamp(0.5f - distance, 0.0f, 1.0f) * 255 + 0.5f);
 }
 

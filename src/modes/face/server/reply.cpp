@@ -28,6 +28,5 @@ CZvStringW GetJsonString(std::string_view text, const char* key) {
   const Json::Value member = ReadMember(text, key);
   const Json::Value& value = member.isArray() ? member[0] : member;
   if (!value.isString()) return {};
-  const std::string utf8 = value.asString();
-  return Util::Convert::Utf8ToWS(utf8.c_str());
+  return Util::Convert::Utf8ToWS(value.asCString());
 }
