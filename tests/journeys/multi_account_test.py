@@ -18,9 +18,10 @@ class MultiAccount(Journey):
         panel = self.open_panel()
         panel.click(REMEMBER_BOX)  # Spares the question about remembering passwords.
         panel.click(SWITCH_BUTTON)
-        wait(lambda: panel.colour(ACCOUNT_BOX) != WHITE, "the multi-account panel")
+        wait(lambda: panel.colour((340, PASSWORD_BOX[1])) != WHITE, "the multi-account panel")
         for button, account, password in zip(ADD_BUTTONS, ACCOUNTS, passwords):
             panel.click(button)
+            self.wait_for_ok_button(panel)
             panel.wait_for_colour((250, 104), ACCENT, "the focus in the form's account box")
             write(account)
             keys("Tab")
