@@ -65,6 +65,7 @@ Client::Client() {
 
 Client::~Client() {
   // The GUI layer holds whatever is open, and with it objects of the DLL.
+  m_faceMode.reset();
   m_login.Cancel();
   if (const auto frame = GetLoginFrame()) frame->CloseMiniHiddenWnd();
   if (const auto host = QueryPlatformService<IPanelHostService>()) host->SetLoginFrame(nullptr);
@@ -75,7 +76,8 @@ Client::~Client() {
 
 int Client::Run(std::span<const CZvStringW> arguments) {
   const auto loginArgument = FindLoginArgument(arguments);
-  const bool started = StartSigndeck() && (loginArgument ? EnterLoginProcess(*loginArgument) : ShowPanel());
+  const bool byFace = std::ranges::count(arguments, kFaceArgument) > 0;
+  const bool started = StartSigndeck() && (loginArgument ? EnterLoginProcess(*loginArgument) : ShowPanel(byFace));
   return started ? RunMessageLoop() : EXIT_FAILURE;
 }
 
@@ -93,14 +95,15 @@ bool Client::StartSigndeck() {
   return m_manager || RefuseToStart(L"Signdeck.dll is missing or damaged");
 }
 
-bool Client::ShowPanel() {
+bool Client::ShowPanel(bool byFace) {
   Util::Misc::SetEnablePreload(true);
   BOOL severalAccounts = FALSE;
-  m_manager->IsMultiLoginAllowed(&severalAccounts);
+  if (!byFace) m_manager->IsMultiLoginAllowed(&severalAccounts);
   severalAccounts ? m_manager->ShowSigndeckMulti() : m_manager->ShowSigndeck(0, nullptr);
 
   // Without a window the panel has already told the user why.
   if (!GetLoginFrame()) return false;
+  if (byFace) m_faceMode.emplace(m_platform, m_signdeck, m_site, GetLoginFrame());
   Log(L"panel shown");
   return true;
 }

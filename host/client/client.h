@@ -8,6 +8,7 @@
 #include "host/client/usage_report.h"
 #include "host/core/platform.h"
 #include "host/core/signdeck_library.h"
+#include "host/face/face_mode.h"
 #include "host/web/loopback_server.h"
 
 namespace host {
@@ -22,7 +23,7 @@ class Client {
 
  private:
   bool StartSigndeck();
-  bool ShowPanel();
+  bool ShowPanel(bool byFace);
   bool EnterLoginProcess(std::wstring_view loginArgument);
   void OnSignedIn(const CZvStringW& account);
 
@@ -32,6 +33,7 @@ class Client {
   SigndeckLibrary m_signdeck{m_platform.GetCore()};
   LoopbackServer m_site;
   CComPtr<ISigndeckMgr> m_manager;
+  std::optional<FaceMode> m_faceMode;
   CComPtr<IWkFrame> m_signedInWindow;
 };
 

@@ -32,16 +32,22 @@ CZvStringW GetAccountToDelete(const DataBag& event) {
   return ReadText(event.Get(WkKey::kItem), &IWkAccountItem::GetText);
 }
 
-AccountDeletion DeleteSavedAccount(const DataBag& event, IWkFrame* owner, CComPtr<IWkWin> form,
-                                   CComPtr<IWkWin> password) {
+AccountDeletion DeleteSavedAccount(const DataBag& event, const std::function<DeleteChoice()>& ask) {
   FireReport(ReportIdDeleteBoxShown);
-  HideControl(form);
-  HideControl(password);
-  const DeleteChoice choice = CModalMessageBox::ShowDeleteAccountBox(owner);
-  ShowControl(form);
-  ShowControl(password);
-
+  const DeleteChoice choice = ask();
   const AccountDeletion outcome = Remove(GetAccountToDelete(event), choice);
   event.Set(WkKey::kCancel, outcome == AccountDeletion::Kept || outcome == AccountDeletion::InUse);
   return outcome;
+}
+
+AccountDeletion DeleteSavedAccount(const DataBag& event, IWkFrame* owner, CComPtr<IWkWin> form,
+                                   CComPtr<IWkWin> password) {
+  return DeleteSavedAccount(event, [&] {
+    HideControl(form);
+    HideControl(password);
+    const DeleteChoice choice = CModalMessageBox::ShowDeleteAccountBox(owner);
+    ShowControl(form);
+    ShowControl(password);
+    return choice;
+  });
 }

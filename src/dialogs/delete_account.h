@@ -2,7 +2,9 @@
 #pragma once
 
 #include <sharekit/data_bag.h>
-#include <wk/frame.h>
+#include <signdeck/dialogs.h>
+
+#include <functional>
 
 enum class AccountDeletion {
   Kept,
@@ -14,7 +16,9 @@ enum class AccountDeletion {
 // The account that a WkEvent::kComboDeleteItem is about.
 CZvStringW GetAccountToDelete(const DataBag& event);
 
-// Asks over the owner, with the form and its password control hidden meanwhile, removes what the user chose, and
-// answers the event.
+// Removes what the user answers to `ask`, and answers the event.
+AccountDeletion DeleteSavedAccount(const DataBag& event, const std::function<DeleteChoice()>& ask);
+
+// Asks in a box over the owner, with the form and its password control hidden meanwhile.
 AccountDeletion DeleteSavedAccount(const DataBag& event, IWkFrame* owner, CComPtr<IWkWin> form,
                                    CComPtr<IWkWin> password);

@@ -85,8 +85,9 @@ void AccountForm::Dress() {
   m_box->SetHeadCover(CreateHeadCover());
 }
 
-size_t AccountForm::FillList() {
-  const std::vector<DataBag> records = GetSavedAccountList().Bags();
+size_t AccountForm::FillList(const std::function<bool(const CZvStringW& account)>& only) {
+  std::vector<DataBag> records = GetSavedAccountList().Bags();
+  if (only) std::erase_if(records, [&](const DataBag& record) { return !only(GetAccountString(record)); });
   if (!m_box) return records.size();
 
   if (records.empty()) {

@@ -54,8 +54,8 @@ class AccountForm {
 
   // Cue text, insets, font and head cover.
   void Dress();
-  // Replaces the list with the saved accounts, and answers how many they are.
-  size_t FillList();
+  // Replaces the list with the saved accounts, or with some of them, and answers how many they are.
+  size_t FillList(const std::function<bool(const CZvStringW& account)>& only = {});
   // Selects the account's item, or shows the bare text when it has none.
   void ShowAccount(const CZvStringW& account);
   // For an account that is not saved; the platform's default picture until this is set.

@@ -11,6 +11,8 @@
 #include "dialogs/simple_exception_frame.h"
 #include "dialogs/validate_code_frame.h"
 #include "framework/link_button.h"
+#include "modes/face/camera/renderer.h"
+#include "modes/face/panel/face_signdeck.h"
 #include "modes/qr/qr_panel.h"
 #include "panel/main_frame/main_frame.h"
 #include "panel/manager/manager.h"
@@ -42,6 +44,8 @@ ObjectMapEntry g_objectMap[] = {
     Entry<CLoginMainFrame>(CLSID_LoginMainFrame, L"CLoginMainFrame"),
     Entry<CSigndeckMgr>(CLSID_SigndeckMgr, L"CSigndeckMgr"),
     Entry<CSimpleExceptionFrame>(CLSID_SimpleExceptionFrame, L"CSimpleExceptionFrame"),
+    Entry<MultiDeleteFrame>(CLSID_MultiDeleteFrame, L"MultiDeleteFrame"),
+    Entry<CFaceSigndeck>(CLSID_FaceSigndeck, L"CFaceSigndeck"),
     Entry<CNewLoginLogo>(CLSID_NewLoginLogo, L"CNewLoginLogo"),
     Entry<CLoginBannerReport>(CLSID_LoginBannerReport, L"CLoginBannerReport"),
     Entry<CLoginDataReportMgr>(CLSID_LoginDataReportMgr, L"CLoginDataReportMgr"),
@@ -56,6 +60,7 @@ ObjectMapEntry g_objectMap[] = {
     Entry<CQRSigndeck>(CLSID_QRSigndeck, L"CQRSigndeck"),
     Entry<CSingleSigndeck>(CLSID_SingleSigndeck, L"CSingleSigndeck"),
     Entry<CLinkBtn>(CLSID_LinkBtn, L"CLinkBtn"),
+    Entry<CFaceVedioRenderer>(CLSID_FaceVedioRenderer, L"CFaceVedioRenderer"),
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "framework/main_window.h"
 #include "framework/window_animation.h"
 #include "modes/face/account_store.h"
+#include "modes/face/panel/face_signdeck.h"
 #include "panel/main_frame/main_frame.h"
 #include "panel/panel_log.h"
 #include "services/capable_machine.h"
@@ -191,7 +192,11 @@ STDMETHODIMP CSigndeckMgr::IsFaceLoginAccount(LPCWSTR account) {
   return FindFaceLoginAccount(CZvStringW(AsView(account))) ? S_OK : E_FAIL;
 }
 
-STDMETHODIMP CSigndeckMgr::ShowFaceLogin(LPCWSTR) { return E_NOTIMPL; }
+STDMETHODIMP CSigndeckMgr::ShowFaceLogin(LPCWSTR account) {
+  if (!m_spFaceSigndeck) m_spFaceSigndeck = CreateFaceSigndeck();
+  CallIfPresent(m_spFaceSigndeck, &IFaceSigndeck::UnbindAccount, account);
+  return S_OK;
+}
 
 STDMETHODIMP CSigndeckMgr::GetProcessFlag(DWORD* processId) {
   return ReturnValue(processId, CProcessMgr::Get().GetLastProcessId(), S_OK);

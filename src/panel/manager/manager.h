@@ -1,6 +1,7 @@
 // The object through which the host drives the login window, in the panel process and in every login process.
 #pragma once
 
+#include <signdeck/face_login.h>
 #include <signdeck/login_main_frame.h>
 
 #include "panel/manager/host_sink.h"
@@ -66,6 +67,7 @@ class CSigndeckMgr : public Component<ISigndeckMgr, ThreadingModel::Free> {
   void Refuse(const CZvStringW& account, const CZvStringW& reason);
 
   CComPtr<ILoginMainFrame> m_spMainFrame;
+  CComPtr<IFaceSigndeck> m_spFaceSigndeck;  // Never has a window.
   LoginRecord m_multiLoginInfo;
   COPPwdClient m_pwdClient;
   WindowPlacer m_placer;

@@ -22,20 +22,17 @@ SIZE MatchCaptureSize(const VideoFormatList* offered, SIZE wanted) {
   return {middle.width, middle.height};
 }
 
-bool FaceCamera::Stop() {
+void FaceCamera::Stop() {
   WaitThread();
   OpenDevice();
-  if (!m_device) return false;
-  m_device->StopCapture();
+  if (m_device) m_device->StopCapture();
   m_capturing = false;
-  return true;
 }
 
 void FaceCamera::Close() {
   WaitThread();
-  if (m_device) m_device->StopCapture();
+  if (m_device) Stop();
   m_device.Reset();
-  m_capturing = false;
 }
 
 bool FaceCamera::CheckDevice() {

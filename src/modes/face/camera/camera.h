@@ -18,8 +18,7 @@ class FaceCamera final : private CZvThreadModel {
   ~FaceCamera() { Close(); }
 
   void Start() { StartThread(); }
-  // False when there is no camera object.
-  bool Stop();
+  void Stop();
   void Close();
 
   // Whether there is a device. Opens it again, at a size that it offers.

@@ -1,0 +1,153 @@
+#include "panel_fixture.h"
+#include "services/accounts.h"
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::IsEmpty;
+
+namespace {
+
+void ClaimVerified() {
+  FireFaceLoginEvent(FaceLoginEvents::CheckAccountResult,
+                     DataBag::Create().Set(kAccountCheckResult, AccountCheck::Verified));
+}
+
+struct DeleteDialog : CComObjectRoot<>, IAccountDeleteDialog {
+  using Interfaces = InterfaceMap<IAccountDeleteDialog>;
+  STDMETHODIMP Ask(IWkFrame*, BOOL, LPCWSTR, DeleteChoice* out) override { return ReturnValue(out, choice); }
+  DeleteChoice choice{};
+};
+
+class Enrolment : public FacePanel {
+ protected:
+  void ReachTheForm() {
+    Enter();
+    Click(L"startBindBtn");
+    CaptureAndGoOn();
+  }
+};
+
+}  // namespace
+
+TEST_F(Enrolment, GoesFromFiveCapturesOverTheAccountCheckToDetection) {
+  Enter();
+  EXPECT_TRUE(Shows(L"introduceFrame") && GetIfFaceLogin() && GetIfFaceLoginManager());
+  SeeFace(FaceLoginEvents::CaptureFace);
+  Click(L"startBindBtn");
+  for (int i = 0; i < 4; ++i) SeeFace(FaceLoginEvents::CaptureFace);
+  EXPECT_THAT(TextOf(L"Content"), EndsWith(L"4/5"));
+  EXPECT_TRUE(Shows(L"schedule2") && !Shows(L"schedule4") && !Shows(L"captrue_nextBtn"));
+  CaptureAndGoOn();
+  EXPECT_TRUE(Shows(L"inputFrame") && Shows(L"schedule4") && !Shows(L"CaptureFaceFrame"));
+
+  ReplyWith(R"({"ret":200})");
+  Find<IWkOptionCtrl>(L"OptionCtrl2")->SetStatus(50);
+  Submit(L"10001", L"sesame");
+  EXPECT_FALSE(IsEnabled(L"Account_Cbx2") || IsEnabled(L"SureOk"));
+  m_clock.Advance(1s);
+  ASSERT_TRUE(PumpUntil([&] { return TipIs(L"FaceLogin_BindSucceed"); }));
+  EXPECT_THAT(WaitForRequests(1), ElementsAre(Request{FaceRequestType::Bind, L"10001", 5}));
+  EXPECT_EQ(GetFaceLoginAccountData(L"10001"), 50u);
+  EXPECT_EQ(GetAccountInfo(L"10001").Get(AccountRecord::kState), 50);
+
+  m_clock.Advance(2s);
+  EXPECT_TRUE(Shows(L"Detect_Frame") && !Shows(L"scheduleFrame"));
+  EXPECT_FALSE(ReadValue(Find<IWkPwdCtrl>(L"Pwd_Ctrl2"), &IWkPwdCtrl::GetFilledFlag));
+}
+
+TEST_F(Enrolment, NeedsBothConsentsAnAccountAndAPassword) {
+  ReachTheForm();
+  EXPECT_FALSE(IsEnabled(L"SureOk"));
+  SetChecked(Find<IWkCheckable>(L"Agree_Cbtn"), true);
+  SetChecked(Find<IWkCheckable>(L"Remember_Cbtn"), false);
+  EXPECT_FALSE(IsEnabled(L"SureOk"));
+  SetChecked(Find<IWkCheckable>(L"Remember_Cbtn"), true);
+
+  for (LPCWSTR typed : {L"", L"100", L"01"}) {
+    Submit(typed, L"");
+    EXPECT_FALSE(IsSSOCheckPending()) << typed;
+  }
+  Submit(L"", L"sesame");
+  EXPECT_TRUE(IsSSOCheckPending());
+}
+
+TEST_F(Enrolment, UploadsNothingAfterAWrongPasswordOrAnAnswerThatNobodyWaitsFor) {
+  ReachTheForm();
+  ClaimVerified();
+  EXPECT_TRUE(TipIs(L"FaceLogin_BindTip"));
+
+  Submit(L"10001", L"wrong");
+  m_clock.Advance(1s);
+  ClaimVerified();
+  EXPECT_TRUE(TipIs(L"FaceLogin_InPutCorrectPwd"));
+  EXPECT_TRUE(IsEnabled(L"Account_Cbx2") && IsEnabled(L"SureOk"));
+
+  m_clock.Advance(40s);
+  EXPECT_TRUE(Shows(L"inputFrame"));
+  EXPECT_THAT(WaitForRequests(0), IsEmpty());
+}
+
+TEST_F(Enrolment, GivesUpOnACheckThatIsNeverAnswered) {
+  ReachTheForm();
+  const WindowSubclass deaf(m_window.Handle(), [](HWND, UINT message, WPARAM, LPARAM) {
+    return message == WM_COPYDATA ? std::optional<LRESULT>(0) : std::nullopt;
+  });
+  Submit(L"10001", L"sesame");
+  m_clock.Advance(30s);
+  EXPECT_TRUE(Shows(L"CaptureFaceFrame") && TipIs(L"FaceLogin_TipTimeOUt"));
+  EXPECT_FALSE(IsSSOCheckPending());
+
+  CaptureAndGoOn();
+  ClaimVerified();
+  EXPECT_TRUE(TipIs(L"FaceLogin_BindTip"));
+}
+
+TEST_F(Enrolment, FailsOnAReplyThatIsNoSuccess) {
+  ReachTheForm();
+  Submit(L"10001", L"sesame");
+  for (const char* reply : {R"({"ret":1})", R"({"ret":"0"})", "<html>"}) {
+    ReplyWith(reply);
+    m_clock.Advance(1s);
+    ASSERT_TRUE(PumpUntil([&] { return TipIs(L"FaceLogin_BindFailed"); })) << reply;
+    EXPECT_EQ(GetFaceLoginAccountCount(), 0u);
+    Click(L"SureOk");
+  }
+}
+
+TEST_F(Enrolment, StartsAgainWhenTheServerIsDead) {
+  ZvStringBundle::SetString(L"platform:FaceLogin_postUrl", host::LoopbackServer().Url());
+  ReachTheForm();
+  Submit(L"10001", L"sesame");
+  m_clock.Advance(30s);
+  EXPECT_TRUE(TipIs(L"FaceLogin_TipTimeOUt"));
+  Click(L"cancelCaptureBtn");
+  EXPECT_TRUE(Shows(L"introduceFrame"));
+}
+
+TEST_F(Enrolment, CompletesASavedAccountAndDeletesOneOnlyAsTheUserChose) {
+  const auto dialog = CreateComObject<DeleteDialog>();
+  m_platform.GetCore().RegisterService<IAccountDeleteDialog>(dialog);
+  SaveAccountRecord(10002, DataBag::Create().Set(AccountRecord::kState, 30));
+
+  ReachTheForm();
+  Type(L"Account_Cbx2", L"10");
+  EXPECT_EQ(ReadText(Find<IWkComboBox>(L"Account_Cbx2"), &IWkComboBox::GetText), L"10002");
+  EXPECT_EQ(ReadValue(Find<IWkOptionCtrl>(L"OptionCtrl2"), &IWkOptionCtrl::GetStatus), 30);
+
+  const auto item = Util::Wk::Create<IWkAccountItem>();
+  item->SetText(L"10002");
+  // With no service to ask, every account counts as signed in, and keeps its messages.
+  for (const DeleteChoice choice : {DeleteChoice::None, DeleteChoice::AccountAndMessages, DeleteChoice::Account}) {
+    dialog->choice = choice;
+    const DataBag event = DataBag::Create().Set(WkKey::kItem, item);
+    RaiseFrameEvent(Find(L"Account_Cbx2"), WkEvent::kComboDeleteItem, event);
+    EXPECT_EQ(event.Get(WkKey::kCancel), choice != DeleteChoice::Account);
+    EXPECT_EQ(GetAccountInfo(L"10002") != nullptr, choice != DeleteChoice::Account);
+  }
+}
+
+TEST_F(Enrolment, StopsAtThreeAccounts) {
+  Enter({L"10001", L"10002", L"10003"});
+  Click(L"bindBtn");
+  EXPECT_TRUE(Shows(L"Manager_Frame") && TipIs(L"FaceLogin_AddError"));
+}

@@ -1,0 +1,104 @@
+"""Face login with the sample camera, the sample face server and the real account check."""
+
+import http.server
+import os
+import shutil
+import threading
+
+from driver import *
+
+RIGHT_BUTTON = (300, 274)
+MANAGER_DELETE_BUTTON = (244, 282)
+FACE_ACCOUNT_BOX = (220, 81)
+FACE_PASSWORD_BOX = (220, 125)
+AGREE_BOX = (129, 190)
+FORM = (20, 200)
+PAGE = "#F6FAFD"
+
+
+class Nonsense(http.server.BaseHTTPRequestHandler):
+    def do_POST(self):
+        self.rfile.read(int(self.headers["Content-Length"]))
+        self.send_response(200)
+        self.end_headers()
+        self.wfile.write(b'{"ret": 0, "yuvos": [')
+
+    def log_message(self, *_):
+        pass
+
+
+class FaceLogin(Journey):
+    def open_face_panel(self, camera):
+        os.environ["YUVO_CAMERA"] = camera
+        self.skip_log("face panel shown")
+        panel = self.open_panel("/face")
+        self.wait_for_log("face panel shown")
+        return panel
+
+    def capture_and_submit(self, panel, account, password):
+        keys("Return")
+        for _ in range(5):
+            self.wait_for_log("cut ret:0")
+        panel.wait_for_colour(RIGHT_BUTTON, ACCENT, "the Next button")
+        keys("Return")
+        panel.wait_for_colour(FORM, PAGE, "the account form")
+        panel.focus(FACE_ACCOUNT_BOX)
+        write(account)
+        panel.click(AGREE_BOX)
+        self.submit_password(panel, password)
+
+    def submit_password(self, panel, password):
+        panel.focus(FACE_PASSWORD_BOX)
+        keys("ctrl+a")
+        write(password)
+        keys("Return")
+
+    def leave(self, panel, escapes):
+        keys(*["Escape"] * escapes)
+        self.wait_for_log("face panel closed")
+        panel.wait_for_form()
+
+    def test_an_enrolled_face_signs_in_and_no_other_until_it_is_deleted(self):
+        panel = self.open_face_panel("ada")
+        self.capture_and_submit(panel, "10001", "wrong")
+        self.wait_for_log("SSoCheckAccount ret:1")
+        self.assertFalse((self.profile / "FaceServer.dat").exists())
+        self.submit_password(panel, PASSWORD)
+        self.sign_out("10001")
+        self.wait_until_all_ended()
+
+        panel = self.open_face_panel("ben")
+        keys("Return")
+        self.wait_for_log("FLS_Detect ret:3")
+        self.leave(panel, escapes=2)
+        panel.click(CLOSE_BUTTON)
+        self.wait_until_all_ended()
+
+        self.open_face_panel("ada")
+        keys("Return")
+        self.sign_out("10001")
+        self.wait_until_all_ended()
+
+        panel = self.open_face_panel("ada")
+        panel.click(MANAGER_DELETE_BUTTON)
+        wait(lambda: "10001".encode("utf-16-le") not in (self.profile / "FaceServer.dat").read_bytes(), "the unbind")
+
+    def test_a_malformed_reply_enrols_nobody(self):
+        server = http.server.HTTPServer(("127.0.0.1", 0), Nonsense)
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        self.addCleanup(server.server_close)
+        os.environ["YUVO_FACE_SERVER"] = f"http://127.0.0.1:{server.server_port}/"
+
+        panel = self.open_face_panel("ben")
+        self.capture_and_submit(panel, "10002", PASSWORD)
+        self.wait_for_log("FLS_BindUser ret:-255")
+        self.leave(panel, escapes=2)
+
+    def test_the_password_still_signs_in_without_the_libraries(self):
+        missing = shutil.ignore_patterns("Camlink.dll", "Visagepak.dll", "*_test.exe")
+        self.app = shutil.copytree(self.app, self.folder / "app", ignore=missing)
+        panel = self.open_face_panel("ada")
+        keys("Return")
+        self.leave(panel, escapes=2)
+        panel.sign_in("10003")
+        self.window("Yuvo - 10003")
