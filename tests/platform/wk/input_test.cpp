@@ -129,4 +129,57 @@ TEST_F(Input, OnlyTheLinkOfARichTextIsFollowedAndBrokenMarkUpIsShown) {
   EXPECT_THAT(followed, ElementsAre(L"help", L"help"));
 }
 
+TEST_F(Input, ATooltipComesAfterARestButNotForAControlThatWasCoveredMeanwhile) {
+  TestClock clock;
+  Open(R"(<Button name="Help" size="80,30" tooltip="Explains"/><Frame name="Dialog" modal="1" hidden="1"/>)");
+  PointAt(Find(L"Help"));
+  clock.Advance(1s);
+  EXPECT_EQ(ReadText(CComQIPtr<IWkTextLabel>(ChildOf(m_window, {2})), &IWkTextLabel::GetText), L"Explains");
+
+  PointAt(m_window);
+  EXPECT_FALSE(ChildOf(m_window, {2}));
+  PointAt(Find(L"Help"));
+  Find(L"Dialog")->SetHidden(FALSE);
+  clock.Advance(1s);
+  EXPECT_FALSE(ChildOf(m_window, {2}));
+}
+
+TEST_F(Input, TabStopsOnceInARadioGroupAtItsChoice) {
+  Open(R"(<Button name="Before" size="80,20"/>
+          <RadioGroup pos="0,30" stack="column"><Radio name="A"/><Radio name="B" checked="1"/><Radio name="C"/></RadioGroup>
+          <Button name="After" pos="0,150" size="80,20"/>)");
+  for (const LPCWSTR name : {L"A", L"B", L"C", L"After"}) Hear(Find(name), WkEvent::kClick, name);
+  Find(L"Before")->SetFocus();
+  for (const WORD key : {VK_TAB, VK_SPACE, VK_TAB, VK_SPACE}) Press({key});
+  EXPECT_THAT(Heard(), ElementsAre(L"B", L"After"));
+}
+
+TEST_F(Input, AScrollViewFollowsKeysAndThumbAndComesBackWhenItsContentShrinks) {
+  Open(R"(<ScrollView name="View" size="100,100"><Frame name="Page" size="50,250"/></ScrollView>)");
+  const auto top = [this] { return ReadValue(Find(L"Page"), &IWkWin::GetBounds).top; };
+  Find(L"View")->SetFocus();
+  Press({VK_NEXT});
+  EXPECT_EQ(top(), -100);
+  Press({VK_NEXT});
+  EXPECT_EQ(top(), -150);
+  Click(Find(L"View"), POINT{96, 2});
+  EXPECT_EQ(top(), 0);
+
+  Press({VK_NEXT});
+  Find(L"Page")->SetSize(50, 80);
+  EXPECT_EQ(top(), 0);
+}
+
+TEST_F(Input, AnEditNeverSplitsASurrogatePair) {
+  Open(R"(<Edit name="Box" size="200,30" maxLength="4"/>)");
+  const auto box = Find<IWkEdit>(L"Box");
+  box->SetFocus();
+  Type(L"a\U0001F600\U0001F600");
+  EXPECT_EQ(ReadText(box, &IWkEdit::GetText), L"a\U0001F600");
+  Press({VK_LEFT});
+  Type(L"b");
+  Press({VK_DELETE});
+  EXPECT_EQ(ReadText(box, &IWkEdit::GetText), L"ab");
+}
+
 }  // namespace

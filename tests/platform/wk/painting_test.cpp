@@ -93,4 +93,32 @@ TEST_F(Painting, ATurnedElementNarrowsAboutItsCentre) {
   EXPECT_EQ(Pixel(240, 100), kWhite);
 }
 
+TEST_F(Painting, TheEndOfALongTextInAnEditIsDrawn) {
+  Open(R"(<Edit name="Box" size="200,30" color="#000000" border="none" border.focus="none"/>)");
+  Find<IWkEdit>(L"Box")->SetText(std::wstring(256, L'W').c_str());
+  int inked = 0;
+  for (int x = 150; x < 180; ++x) inked += Pixel(x, 15) != kWhite;
+  EXPECT_GT(inked, 10);
+}
+
+TEST_F(Painting, AMoveEndsAtItsTargetAlsoWhenTheWindowClosesFirst) {
+  TestClock clock;
+  Open(R"(<Frame name="Box" size="20,20" background="#FF0000"/>)");
+  const auto box = Find(L"Box");
+  const auto move = Util::Wk::Create<IWkMoveAnimation>();
+  move->SetFrom({-20, 0, 0, 20});
+  move->SetTo({100, 0, 120, 20});
+  move->SetDuration(10);
+  box->StartAnimation(move);
+  clock.Advance(5 * kWkAnimationStep);
+  EXPECT_THAT(ReadValue(box, &IWkWin::GetPos).x, testing::AllOf(testing::Gt(0), testing::Lt(100)));
+  clock.Advance(6 * kWkAnimationStep);
+  EXPECT_EQ(Pixel(118, 10), kRed);
+
+  box->StartAnimation(move);
+  m_window->Close();
+  clock.Advance(kWkAnimationStep);
+  EXPECT_EQ(ReadValue(box, &IWkWin::GetPos).x, 100);
+}
+
 }  // namespace

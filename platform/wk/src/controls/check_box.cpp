@@ -84,6 +84,14 @@ void RadioButton::Press() {
   ButtonElement::Press();  // NOLINT(bugprone-parent-virtual-call): a check box would toggle.
 }
 
+bool RadioButton::IsTabStop() const {
+  RadioGroup* group = GroupOf(*this);
+  const auto isOtherChoice = [this](const RadioButton* item) {
+    return item != this && item->Checked() && item->Shown() && item->Enabled();
+  };
+  return Focusable() && (!group || std::ranges::none_of(group->Items(), isOtherChoice));
+}
+
 void RadioButton::PaintMark(const Painter& painter, const RECT& box, PixColor color) const {
   painter.FillRounded(Inset(box, 4), kBoxSize, color);
 }

@@ -34,6 +34,8 @@ class RadioButton : public CheckBox {
  public:
   STDMETHODIMP SetCheck(BOOL checked) override;
   void Press() override;
+  // A group that has a choice is one stop; the arrow keys move within it.
+  bool IsTabStop() const override;
 
  protected:
   void PaintMark(const Painter& painter, const RECT& box, PixColor color) const override;

@@ -151,6 +151,7 @@ class Element : public CComObjectRoot<>,
   virtual bool OnKeyDown(UINT /*key*/) { return false; }
   virtual void OnChar(wchar_t) {}
   virtual void OnFocusChanged(bool /*focused*/, FocusCause) { Invalidate(); }
+  virtual bool IsTabStop() const { return m_focusable; }
   // Whether the window draws the focus ring around it. Edits show their focus themselves.
   virtual bool WantsFocusRing() const { return true; }
   // Offered Enter or Escape after the focus passed it by; true when it took the key.

@@ -10,13 +10,24 @@ namespace {
 // The first two have the same metrics, which the layouts are drawn for.
 constexpr const wchar_t* kDefaultFaces[] = {L"Arial", L"Liberation Sans", L"Tahoma"};
 constexpr size_t kMaxCachedMasks = 256;
-constexpr int kMaxMaskWidth = 4096;
+constexpr int kMaxMaskWidth = 8192;
+// A long text is set in strips of this width, since no canvas is wide enough for all of its samples.
+constexpr int kStripWidth = 1024;
 
 // At the sizes that windows use, GDI snaps glyphs to whole pixels, may not smooth them at all, and measures other
 // advances than it draws. So text is set this many times too large and then averaged down.
 constexpr int kOversampling = 4;
 
 constexpr int ToPixels(int samples) { return (samples + kOversampling / 2) / kOversampling; }
+
+int Average(const TextureLock& samples, int x, int y) {
+  int sum = 0;
+  for (int line = 0; line < kOversampling; ++line) {
+    const uint32_t* row = samples.Row(y * kOversampling + line) + x * kOversampling;
+    for (int column = 0; column < kOversampling; ++column) sum += GetGValue(row[column]);
+  }
+  return sum / (kOversampling * kOversampling);
+}
 
 // Thin strokes that straddle two pixels would look faint, so partial coverage is deepened a little.
 constexpr BYTE Deepen(int coverage) { return coverage + coverage * (255 - coverage) / 640; }
@@ -106,29 +117,25 @@ const TextMask& Font::Mask(std::wstring_view text) const {
 
 TextMask Font::Render(std::wstring_view text) const {
   const SIZE size{std::min(Width(text) + 2 * TextMask::kOverhang, kMaxMaskWidth), m_height};
-  const UniqueCanvas canvas(CreateCanvas(size.cx * kOversampling, size.cy * kOversampling, kPixCanvasDevice));
+  const int stripWidth = std::min<int>(size.cx, kStripWidth);
+  const UniqueCanvas canvas(CreateCanvas(stripWidth * kOversampling, size.cy * kOversampling, kPixCanvasDevice));
   if (!canvas) return {};
 
   const SelectedFont dc(GetCanvasDC(canvas.get()), Handle());
   SetTextColor(dc, RGB(255, 255, 255));
   SetBkMode(dc, TRANSPARENT);
   SetTextAlign(dc, TA_BASELINE);
-  ExtTextOutW(dc, TextMask::kOverhang * kOversampling, m_ascent * kOversampling, 0, nullptr, text.data(), text.size(),
-              nullptr);
 
-  const TextureLock pixels(UniqueTexture(GetTexture(canvas.get())).get());
   TextMask mask{size, std::vector<BYTE>(size.cx * size.cy)};
-  std::vector<int> sums(size.cx);
-  for (int y = 0; y < size.cy; ++y) {
-    std::ranges::fill(sums, 0);
-    for (int line = 0; line < kOversampling; ++line) {
-      const uint32_t* sample = pixels.Row(y * kOversampling + line);
-      for (int& sum : sums) {
-        for (int column = 0; column < kOversampling; ++column) sum += GetGValue(*sample++);
-      }
+  for (int left = 0; left < size.cx; left += stripWidth) {
+    if (left > 0) ClearCanvas(canvas.get());
+    ExtTextOutW(dc, (TextMask::kOverhang - left) * kOversampling, m_ascent * kOversampling, 0, nullptr, text.data(),
+                text.size(), nullptr);
+    const TextureLock samples(UniqueTexture(GetTexture(canvas.get())).get());
+    const int width = std::min<int>(stripWidth, size.cx - left);
+    for (int y = 0; y < size.cy; ++y) {
+      for (int x = 0; x < width; ++x) mask.coverage[y * size.cx + left + x] = Deepen(Average(samples, x, y));
     }
-    std::ranges::transform(sums, &mask.coverage[y * size.cx],
-                           [](int sum) { return Deepen(sum / (kOversampling * kOversampling)); });
   }
   return mask;
 }

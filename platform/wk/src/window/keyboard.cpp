@@ -11,7 +11,7 @@ namespace {
 
 // `current` is listed even where it is no stop, so that Tab goes on from its place.
 void CollectTabStops(Element& element, const Element* current, std::vector<Element*>& stops) {
-  if (&element == current || (element.Focusable() && element.Shown() && element.Enabled())) stops.push_back(&element);
+  if (&element == current || (element.IsTabStop() && element.Shown() && element.Enabled())) stops.push_back(&element);
   std::vector<Element*> children = element.Children();
   std::ranges::stable_sort(children, {}, &Element::TabOrder);
   for (Element* child : children) {

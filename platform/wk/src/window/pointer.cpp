@@ -64,6 +64,7 @@ void Pointer::OnMove(POINT point) {
     TRACKMOUSEEVENT leave{.cbSize = sizeof(TRACKMOUSEEVENT), .dwFlags = TME_LEAVE, .hwndTrack = m_window.Handle()};
     TrackMouseEvent(&leave);
   }
+  m_lastPoint = point;
   Element* hit = ElementAt(point);
   SetHovered(m_pressed && hit != m_pressed ? nullptr : hit);
   const Ref<Element> target = m_pressed ? m_pressed : m_hovered;
@@ -71,6 +72,7 @@ void Pointer::OnMove(POINT point) {
 }
 
 void Pointer::OnDown(POINT point, bool doubleClick) {
+  m_lastPoint = point;
   const Ref<Element> target = ElementAt(point);
   SetHovered(target);
   HideTooltip();
@@ -151,9 +153,8 @@ void Pointer::SetHovered(Element* element) {
 }
 
 void Pointer::Revalidate() {
-  const auto isGone = [](const Element* element) { return element && !(element->Shown() && element->Enabled()); };
-  if (isGone(m_pressed)) EndPress();
-  if (isGone(m_hovered)) SetHovered(nullptr);
+  if (m_pressed && !(m_pressed->Shown() && m_pressed->Enabled())) EndPress();
+  if (m_hovered && !m_pressed) SetHovered(ElementAt(m_lastPoint));
 }
 
 void Pointer::Forget(const Element& element) {

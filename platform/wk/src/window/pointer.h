@@ -15,7 +15,7 @@ class Pointer {
   Element* Pressed() const { return m_pressed; }
 
   std::optional<LRESULT> OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
-  // Ends the hover and the press of elements that can no longer be reached.
+  // Ends the press of an element that is gone or disabled, and moves the hover to what now lies under the pointer.
   void Revalidate();
   void Forget(const Element& element);
   void HideTooltip();
@@ -42,6 +42,7 @@ class Pointer {
   Element* m_hovered = nullptr;
   Element* m_pressed = nullptr;
   bool m_awaitingLeave = false;
+  POINT m_lastPoint{};
   std::optional<Drag> m_drag;
   ScopedTimer m_tooltipTimer;
   Ref<Element> m_tooltip;
