@@ -1,15 +1,32 @@
 // The built DLL, seen from outside as a host sees it.
 
+#include <basekit/data_report.h>
 #include <com/class_factory.h>
 #include <gtest/gtest.h>
 #include <sharekit/handle.h>
 #include <signdeck/class_ids.h>
 #include <signdeck/component.h>
+#include <signdeck/data_report_mgr.h>
+#include <signdeck/dialogs.h>
+#include <signdeck/face_login.h>
 #include <signdeck/ipc_reporter.h>
+#include <signdeck/login_logo.h>
+#include <signdeck/login_main_frame.h>
+#include <signdeck/proxy_validate_mgr.h>
+#include <signdeck/sentrel_mgr.h>
+#include <signdeck/sentrel_settings.h>
+#include <signdeck/signdeck_mgr.h>
 
 #include <ocidl.h>
 
+#include "framework/link_button.h"
 #include "host/core/platform.h"
+#include "modes/face/camera/renderer_interface.h"
+#include "modes/face/delete_frame.h"
+#include "module/object_map.h"
+#include "panel/multi/multi_panel.h"
+#include "panel/settings/setting_panel.h"
+#include "panel/single_panel.h"
 
 namespace {
 
@@ -92,18 +109,101 @@ TEST_F(Server, AnswersDispatchAsAModuleWithoutATypeLibrary) {
   EXPECT_EQ(CComQIPtr<IProvideClassInfo>(dispatch)->GetClassInfo(&info), TYPE_E_LIBNOTREGISTERED);
 }
 
-TEST_F(Server, AnAggregatedObjectTakesItsOutersIdentityAndCount) {
-  Outer outer;
-  ASSERT_EQ(FactoryOf(CLSID_IPCReporter)->CreateInstance(&outer, IID_PPV_ARGS(&outer.inner)), S_OK);
-  {
-    const CComQIPtr<IComponentLifetime> lifetime(outer.inner);
-    EXPECT_EQ(outer.references, 1u);
-    EXPECT_TRUE(IsSameObject(lifetime, &outer));
-    EXPECT_TRUE(CComQIPtr<IIPCReporter>(lifetime));
+struct Class {
+  const CLSID& id;
+  std::vector<IID> interfaces;  // Its own comes first.
+};
+
+template <class... Interfaces>
+Class Answering(const CLSID& id) {
+  return {id, {__uuidof(Interfaces)..., IID_IProvideClassInfo}};
+}
+
+template <class Own>
+Class Service(const CLSID& id) {
+  return Answering<Own, IComponentLifetime, IDispatch>(id);
+}
+
+template <class... Own>
+Class Window(const CLSID& id) {
+  return Answering<Own..., IWkFrame, IWkWin, IWkElement, IDispatch, IWkFrameAux, IWkFrameNotify, IWkMsgHandler,
+                   IWkEventSource>(id);
+}
+
+// Of two classes that share an id, this is the one that a host gets.
+const Class kClasses[] = {
+    Service<IProxyValidateMgr>(CLSID_ZvProxyValidateMgr),
+    Service<IIPCReporter>(CLSID_IPCReporter),
+    Window<ILoginExceptionFrame>(CLSID_OperateLogoFrame),
+    Window<ILoginMainFrame, IWkMainFrame>(CLSID_LoginMainFrame),
+    Service<ISigndeckMgr>(CLSID_SigndeckMgr),
+    Window<ISimpleExceptionFrame>(CLSID_SimpleExceptionFrame),
+    Window<IMultiDeleteFrame>(CLSID_MultiDeleteFrame),
+    Window<IFaceSigndeck>(CLSID_QRSigndeck),
+    Service<INewLoginLogo>(CLSID_NewLoginLogo),
+    Answering<IZvDataReportCodecExt>(CLSID_LoginBannerReport),
+    Service<ILoginDataReportMgr>(CLSID_LoginDataReportMgr),
+    Service<ISentrelMgr>(CLSID_SentrelMgr),
+    Service<ISentrelMgrSettingMgr>(CLSID_SentrelMgrSettingMgr),
+    Service<ISafeCheckConfigMgr>(CLSID_SafeCheckConfigMgr),
+    Window<IMultiSigndeck>(CLSID_MultiSigndeck),
+    Window<IDefreezeUINWnd>(CLSID_DefreezeUINWnd),
+    Window<IModalMessageBox>(CLSID_ModalMessageBox),
+    Service<ILoginValidateCodeFrame2>(CLSID_LoginValidateCodeFrame2),
+    Window<ILoginSettingPanel>(CLSID_LoginSettingPanel),
+    Window<ISingleSigndeck>(CLSID_SingleSigndeck),
+    Window<ILinkBtn, IWkButton>(CLSID_LinkBtn),
+    Answering<IFaceVedioRenderer>(CLSID_FaceVedioRenderer),
+};
+
+CComPtr<IUnknown> Query(IUnknown* object, REFIID iid) {
+  CComPtr<IUnknown> view;
+  object->QueryInterface(iid, reinterpret_cast<void**>(&view));
+  return view;
+}
+
+ULONG CountOf(IUnknown* object) {
+  object->AddRef();
+  return object->Release();
+}
+
+// Every interface leads to every other, shows the same identity and adds to the same count.
+void ExpectOneObject(IUnknown* object, IUnknown* identity, std::span<const IID> interfaces) {
+  const ULONG before = CountOf(identity);
+  for (const IID& from : interfaces) {
+    const auto view = Query(object, from);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(CountOf(identity), before + 1);
+    EXPECT_EQ(Query(view, IID_IUnknown).Get(), identity);
+    for (const IID& to : interfaces) EXPECT_TRUE(Query(view, to));
+
+    void* refused = view.Get();
+    EXPECT_EQ(view->QueryInterface(IID_IStream, &refused), E_NOINTERFACE);
+    EXPECT_EQ(refused, nullptr);
   }
-  EXPECT_EQ(outer.references, 0u);
-  outer.inner.Reset();
-  EXPECT_TRUE(CanUnload());
+  EXPECT_EQ(CountOf(identity), before);
+}
+
+TEST_F(Server, EveryClassKeepsComsRulesPlainAndAggregated) {
+  for (const ObjectMapEntry& entry : GetObjectMap()) {
+    SCOPED_TRACE(testing::PrintToString(entry.className));
+    const auto described = std::ranges::find_if(kClasses, [&](const Class& each) { return each.id == entry.clsid; });
+    ASSERT_NE(described, std::end(kClasses));
+
+    CComPtr<IUnknown> plain;
+    ASSERT_EQ(FactoryOf(entry.clsid)->CreateInstance(nullptr, IID_PPV_ARGS(&plain)), S_OK);
+    EXPECT_FALSE(CanUnload());
+    ExpectOneObject(plain, plain, described->interfaces);
+    EXPECT_EQ(plain.Detach()->Release(), 0u);
+    EXPECT_TRUE(CanUnload());
+
+    Outer outer;
+    ASSERT_EQ(FactoryOf(entry.clsid)->CreateInstance(&outer, IID_PPV_ARGS(&outer.inner)), S_OK);
+    ExpectOneObject(outer.inner, &outer, described->interfaces);
+    EXPECT_EQ(outer.inner.Detach()->Release(), 0u);
+    EXPECT_EQ(outer.references, 0u);
+    EXPECT_TRUE(CanUnload());
+  }
 }
 
 }  // namespace

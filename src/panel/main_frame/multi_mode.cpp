@@ -67,6 +67,7 @@ void CLoginMainFrame::OnSwitchBtnClick() {
   if (toMulti && !ConfirmFirstSwitchToMulti()) return;
   WriteIfMultiLogin(toMulti);
   SwitchLoginMode(toMulti ? LoginMode::Multi : LoginMode::Single, /*animate=*/TRUE);
+  if (!toMulti) FocusLoginInput();
 }
 
 // That mode remembers every password, which a user who remembers none is told first.
@@ -74,6 +75,7 @@ bool CLoginMainFrame::ConfirmFirstSwitchToMulti() {
   if (!GetFirstTimeTryToSwitchToMultiLogin()) return true;
   if (IsOptionChecked(WkOption::RememberPwd) || IsOptionChecked(WkOption::AutoLogin)) return true;
 
+  DismissMessages();
   HideControl(m_controls.singlePanel);
   const PromptResult answer = CModalMessageBox::ShowTip(LoadPlatformString(L"IDS_MULTI_LOGIN_SWITCHTOMULTILOGIN"),
                                                         m_pMainPanel, TipButtons::OkCancel);
