@@ -39,6 +39,7 @@ MINIMISE_BUTTON = (340, 17)
 CLOSE_BUTTON = (369, 17)
 DIALOG_LOGO = (32, 72)
 ACCENT = "#088BD6"
+ACCENT_UNDER_POINTER = "#1C9AE2"
 ORANGE = "#F09A1A"
 WHITE = "#FFFFFF"
 DANGER_SOFT = "#FDECEA"
@@ -121,7 +122,8 @@ class Panel(Window):
     """The login window in its single-account mode."""
 
     def wait_for_form(self):
-        self.wait_for_colour((SIGN_IN_BUTTON[0] - 80, SIGN_IN_BUTTON[1] - 11), ACCENT, "the input view")
+        corner = (SIGN_IN_BUTTON[0] - 80, SIGN_IN_BUTTON[1] - 11)
+        wait(lambda: self.colour(corner) in (ACCENT, ACCENT_UNDER_POINTER), "the input view")
 
     def wait_for_message(self):
         self.wait_for_colour((12, 80), DANGER_SOFT, "a message over the panel")
