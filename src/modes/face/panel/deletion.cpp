@@ -16,7 +16,9 @@ void CFaceSigndeck::OnDeleteButton() {
 }
 
 void CFaceSigndeck::EnterDeleteAccounts() {
-  if (!m_deleteView && (m_deleteView = CreateMultiDeleteFrame())) {
+  const bool isFirstVisit = !m_deleteView;
+  if (isFirstVisit) m_deleteView = CreateMultiDeleteFrame();
+  if (isFirstVisit && m_deleteView) {
     m_deleteView->OnCreate(this, nullptr);
     BindButtons(m_deleteView, {{L"DeleteCancel", nullptr, [this] { ShowManagerOrIntroduction(); }}});
     m_events.Bind(m_deleteView, DeleteFrameEvents::AccountDeleted, &CFaceSigndeck::OnDeleteFrameEvent);
