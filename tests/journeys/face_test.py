@@ -7,7 +7,7 @@ import threading
 
 from driver import *
 
-RIGHT_BUTTON = (300, 274)
+RIGHT_BUTTON = (302, 273)
 MANAGER_DELETE_BUTTON = (244, 282)
 FACE_ACCOUNT_BOX = (220, 81)
 FACE_PASSWORD_BOX = (220, 125)
@@ -33,10 +33,11 @@ class FaceLogin(Journey):
         self.skip_log("face panel shown")
         panel = self.open_panel("/face")
         self.wait_for_log("face panel shown")
+        panel.wait_for_colour(RIGHT_BUTTON, ACCENT, "the first view's main button")
         return panel
 
     def capture_and_submit(self, panel, account, password):
-        keys("Return")
+        panel.click(RIGHT_BUTTON)
         for _ in range(5):
             self.wait_for_log("cut ret:0")
         panel.wait_for_colour(RIGHT_BUTTON, ACCENT, "the Next button")
@@ -68,14 +69,13 @@ class FaceLogin(Journey):
         self.wait_until_all_ended()
 
         panel = self.open_face_panel("ben")
-        keys("Return")
+        panel.click(RIGHT_BUTTON)
         self.wait_for_log("FLS_Detect ret:3")
         self.leave(panel, escapes=2)
         panel.click(CLOSE_BUTTON)
         self.wait_until_all_ended()
 
-        self.open_face_panel("ada")
-        keys("Return")
+        self.open_face_panel("ada").click(RIGHT_BUTTON)
         self.sign_out("10001")
         self.wait_until_all_ended()
 
@@ -98,7 +98,7 @@ class FaceLogin(Journey):
         missing = shutil.ignore_patterns("Camlink.dll", "Visagepak.dll", "*_test.exe")
         self.app = shutil.copytree(self.app, self.folder / "app", ignore=missing)
         panel = self.open_face_panel("ada")
-        keys("Return")
+        panel.click(RIGHT_BUTTON)
         self.leave(panel, escapes=2)
         panel.sign_in("10003")
         self.window("Yuvo - 10003")
