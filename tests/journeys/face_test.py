@@ -37,7 +37,7 @@ class FaceLogin(Journey):
         return panel
 
     def capture_and_submit(self, panel, account, password):
-        panel.click(RIGHT_BUTTON)
+        keys("Return")
         for _ in range(5):
             self.wait_for_log("cut ret:0")
         panel.wait_for_colour(RIGHT_BUTTON, ACCENT, "the Next button")
