@@ -3,6 +3,7 @@
 
 #include "host/login/saved_password.h"
 #include "login_window_test.h"
+#include "modes/qr/qr_panel.h"
 
 namespace {
 
@@ -26,6 +27,15 @@ class HandOver : public LoginWindowTest {
     IPCHandler::SetShareInfo(kShareLoginFailure, info.Set(LoginFailInfo::kLoginRet, code));
     MarkLoginState(0, LoginState_Failed);
     Send(LoginIpc_LoginResult, static_cast<WPARAM>(LoginResultNotice::Failed));
+  }
+
+  void ConfirmQRCode(DWORD uin) {
+    Press(L"FaceModeBtn");
+    m_clock.Advance(1s);
+    const auto panel = Find<IQRSigndeck>(L"QRSigndeck");
+    ASSERT_TRUE(panel);
+    panel->OnSSOQREvent(QRLoginEventId::Succeeded, DataBag::Create().Set(SSOQREventData::kUin, uin));
+    m_clock.Advance(200ms);
   }
 
   std::optional<Peer> m_spare;
@@ -133,6 +143,48 @@ TEST_F(HandOver, CancelBeforeTheSpareIsReadyKeepsIt) {
   EXPECT_TRUE(ShowsForm());
   EXPECT_THAT(spare.heard, Not(Contains(Peer::Message(LoginIpc_StartLogin, 0))));
   EXPECT_EQ(m_started.size(), 1u);
+}
+
+TEST_F(HandOver, CancelBeforeTheFirstOfSeveralAccountsHasBegunStartsNone) {
+  Save(10002, kSavedRecord);
+  WriteMultiLoginAccounts({{L"10001", true}, {L"10002", true}});
+  m_manager->ShowSigndeckMulti();
+  PressLogin();
+  Press(L"Cancel_Btn");
+  const Peer spare(IpcWnd_LoginProcess);
+  m_clock.Advance(500ms);
+  EXPECT_FALSE(IsControlShown(Find(L"Loginning_Frame")));
+  EXPECT_EQ(spare.argument, L"");
+  EXPECT_EQ(m_started.size(), 1u);
+}
+
+TEST_F(HandOver, AQRLoginDoesNotShowThePictureOfTheAttemptBefore) {
+  const auto head = [] {
+    CComPtr<IWkImage> image;
+    Find(L"loginStateHead")->GetBkImage(&image);
+    return image;
+  };
+  Open();
+  SignIn();
+  const auto before = head();
+  Fail(LoginResult::WrongPassword);
+
+  m_spare.emplace(IpcWnd_LoginProcess);
+  ConfirmQRCode(10002);
+  EXPECT_THAT(m_spare->argument, HasSubstr(L"_QRLogin"));
+  EXPECT_NE(head(), before);
+}
+
+TEST_F(HandOver, AQRLoginThatCannotStartGivesTheFormBack) {
+  Open();
+  m_platform.GetCore().RegisterService<IImCoreService>(nullptr);
+  ConfirmQRCode(10001);
+  EXPECT_TRUE(ShowsForm());
+  EXPECT_EQ(Message(), LoadPlatformString(L"Signdeck_IM_Fail"));
+
+  m_platform.GetCore().RegisterService<IImCoreService>(m_host);
+  SignIn();
+  EXPECT_THAT(m_spare->argument, Not(HasSubstr(L"_QRLogin")));
 }
 
 TEST_F(HandOver, ADyingSpareIsReplacedAFewTimesAndOneThatCannotStartFailsTheLogin) {

@@ -9,7 +9,8 @@ using namespace Util::MultiLogin;
 
 void CLoginMainFrame::InitMainPanel() {
   DWORD index = 0;
-  if (m_nMode == LoginMode::Multi && m_handOver) {
+  const bool hasBegun = m_handOver && (m_handOver->index > 0 || !m_handOver->launching);
+  if (m_nMode == LoginMode::Multi && hasBegun) {
     // Only the account whose turn it is; the hand-over goes on with the next.
     index = m_handOver->index;
     while (index < kMaxLoginAccounts - 1 && GetFLoginState(index) != LoginState_Running) ++index;

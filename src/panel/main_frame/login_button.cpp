@@ -29,7 +29,11 @@ void CLoginMainFrame::OnClickLoginButton() {
   Util::Misc::SetEnablePreload(false);
   SetIfFaceLogin(false);
   Util::MultiLogin::SetIfLoginProcess(false);
-  if (!QueryPlatformService<IImCoreService>()) return ShowPanelMessage(LoadPlatformString(L"Signdeck_IM_Fail"));
+  if (!QueryPlatformService<IImCoreService>()) {
+    // The QR panel has already gone, and would leave an empty card.
+    if (std::exchange(m_bQRLogin, false)) OnQRLoginCancelled();
+    return ShowPanelMessage(LoadPlatformString(L"Signdeck_IM_Fail"));
+  }
 
   // Before the password is looked at: what was typed into a spare that has died is gone.
   StartSpareProcess();

@@ -66,7 +66,8 @@ void CLoginMainFrame::ShowLoginingView(bool animate) {
   EnableControl(m_controls.settingButton, false);
   CallFlashLogon(m_controls.backFlash, /*ended=*/false);
 
-  if (m_nMode == LoginMode::Single) {
+  // A QR login has loaded its account into the form as well.
+  if (m_nMode != LoginMode::Multi) {
     ShowLoginingHead(m_accountForm.HeadImage(), ReadValue(m_pOptionCtrl, &IWkOptionCtrl::GetStatus));
   }
   ShowControl(m_controls.loginStateFrame);
