@@ -158,6 +158,19 @@ TEST_F(HandOver, CancelBeforeTheFirstOfSeveralAccountsHasBegunStartsNone) {
   EXPECT_EQ(m_started.size(), 1u);
 }
 
+TEST_F(HandOver, CancelBetweenTwoAccountsSkipsTheNext) {
+  Save(10002, kSavedRecord);
+  WriteMultiLoginAccounts({{L"10001", true}, {L"10002", true}});
+  m_manager->ShowSigndeckMulti();
+  m_spare.emplace(IpcWnd_LoginProcess);
+  PressLogin();
+  MarkLoginState(0, LoginState_Succeeded);
+  Press(L"Cancel_Btn");
+  m_clock.Advance(1s);
+  EXPECT_EQ(m_started.size(), 1u);
+  EXPECT_TRUE(TakeQuit());
+}
+
 TEST_F(HandOver, AQRLoginDoesNotShowThePictureOfTheAttemptBefore) {
   const auto head = [] {
     CComPtr<IWkImage> image;

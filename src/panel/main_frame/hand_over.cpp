@@ -43,7 +43,8 @@ void CLoginMainFrame::LaunchNextLoginProcess() {
 void CLoginMainFrame::LaunchAccount() {
   HandOver& attempt = *m_handOver;
   const LoginAccount& entry = m_accountList.entries[attempt.index];
-  if (!entry.enabled) {
+  const bool cancelledInAdvance = attempt.index > 0 && GetFLoginState(attempt.index) & LoginState_Cancelled;
+  if (!entry.enabled || cancelledInAdvance) {
     ++attempt.index;
     return;
   }

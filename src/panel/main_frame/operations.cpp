@@ -39,7 +39,8 @@ STDMETHODIMP CLoginMainFrame::FocusLoginInput() {
 
 STDMETHODIMP CLoginMainFrame::RestoreLoginInput() {
   EnableControl(m_pLoginButton);
-  return FocusLoginInput();
+  // In the other modes the form is hidden, and the keyboard goes back to where it was.
+  return m_nMode == LoginMode::Single ? FocusLoginInput() : S_OK;
 }
 
 STDMETHODIMP CLoginMainFrame::EnableLoginEntry(BOOL enable) {
