@@ -34,8 +34,9 @@ import wine
 CHECK = wine.BUILD / "check"
 APP = CHECK / "app"
 FAILED = CHECK / "failed"
-JOBS = int(os.environ.get("TEST_JOBS") or os.environ.get("CMAKE_BUILD_PARALLEL_LEVEL") or os.cpu_count())
-TIMEOUT = int(os.environ.get("TEST_TIMEOUT", 180))
+# A journey keeps two processors busy, and the client's own time limits do not stretch with the load.
+JOBS = int(os.environ.get("TEST_JOBS") or max(len(os.sched_getaffinity(0)) // 2, 1))
+TIMEOUT = int(os.environ.get("TEST_TIMEOUT", 480))
 # Booting a desktop costs about as much as this many ordinary cases, or as one that drives the client.
 CASES_PER_WORKER = 12
 

@@ -23,7 +23,7 @@ import wine
 
 PANEL_TITLE = "Yuvo International"
 PASSWORD = "sesame"
-PATIENCE = 60
+PATIENCE = 120
 
 # Places on the card, and colours of the skin.
 ACCOUNT_BOX = (220, 121)
