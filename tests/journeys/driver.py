@@ -59,11 +59,18 @@ def xdotool(*arguments):
     return subprocess.run(["xdotool", *map(str, arguments)], capture_output=True, text=True).stdout
 
 
+def wait_for_keyboard():
+    """A new window is on the screen before it has the keyboard, and a key sent in between goes nowhere."""
+    wait(lambda: xdotool("getwindowfocus", "getwindowpid"), "a program to take the keyboard")
+
+
 def keys(*names):
+    wait_for_keyboard()
     xdotool("key", "--delay", 60, *names)
 
 
 def write(text):
+    wait_for_keyboard()
     xdotool("type", "--delay", 60, text)
 
 
