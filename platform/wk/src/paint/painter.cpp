@@ -151,20 +151,6 @@ void Painter::DrawLines(std::span<const PointF> points, float width, PixColor co
   });
 }
 
-void Painter::FillPolygon(std::span<const PointF> corners, PixColor color) const {
-  const uint32_t source = pix::Premultiply(color);
-  ForEachPixel(BoundsOf(corners, 0), [&](int x, int y, uint32_t& pixel) {
-    float outside = -INFINITY;
-    PointF from = corners.back();
-    for (const PointF to : corners) {
-      const float cross = (x + 0.5f - from.x) * (to.y - from.y) - (y + 0.5f - from.y) * (to.x - from.x);
-      outside = std::max(outside, cross / std::max(std::hypot(to.x - from.x, to.y - from.y), 1e-6f));
-      from = to;
-    }
-    Cover(pixel, source, Coverage(outside));
-  });
-}
-
 void Painter::CutCorners(const RECT& rect, int radius) const {
   radius = LimitRadius(rect, radius);
   const auto shade = [&](int x, int y, uint32_t& pixel) {

@@ -40,8 +40,6 @@ class Painter {
   void StrokeRounded(const RECT& rect, int radius, int width, PixColor color, bool dashed = false) const;
   // With round ends and joins.
   void DrawLines(std::span<const PointF> points, float width, PixColor color) const;
-  // A convex polygon, listed clockwise.
-  void FillPolygon(std::span<const PointF> corners, PixColor color) const;
   // Erases what lies outside the rounded corners.
   void CutCorners(const RECT& rect, int radius) const;
 
