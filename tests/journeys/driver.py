@@ -143,6 +143,9 @@ class Panel(Window):
     def focus(self, box):
         """The password box is another process's window, so keys could overtake a click that was not waited for."""
         self.click(box)
+        self.wait_for_focus(box)
+
+    def wait_for_focus(self, box):
         self.wait_for_colour((box[0], box[1] - BOX_HEIGHT // 2), ACCENT, "the box to take the focus")
 
     def enter_account(self, account):
@@ -181,10 +184,11 @@ class Journey(unittest.TestCase):
 
     def open_panel(self, *arguments, **options):
         """Starts a client and waits until its panel can take a password."""
-        known = {window.number for window in find_windows(PANEL_TITLE)}
+        # By process, since a panel that is just leaving can pass its window's number on to the new one.
+        known = {0, *(window.pid for window in find_windows(PANEL_TITLE))}
         self.skip_log("spare ready")
         self.start(*arguments, **options)
-        fresh = wait(lambda: [w for w in find_windows(PANEL_TITLE) if w.number not in known], "a new panel")
+        fresh = wait(lambda: [w for w in find_windows(PANEL_TITLE) if w.pid not in known], "a new panel")
         self.wait_for_spare()
         return Panel(fresh[0].number)
 

@@ -11,13 +11,15 @@ def password_window():
 
 class KeyboardFocus(Journey):
     def test_the_whole_form_is_filled_in_by_keyboard(self):
-        self.open_panel()
+        panel = self.open_panel()
+        panel.wait_for_focus(ACCOUNT_BOX)
         write("1000")
         keys("Tab")
         write("wrong")
         wait(password_window, "the password window")
         keys("shift+Tab")
         wait(lambda: not password_window(), "the password window to go")
+        panel.wait_for_focus(ACCOUNT_BOX)
         keys("End", "1", "Return")
         self.wait_for_log("login of 10001 failed")
 
