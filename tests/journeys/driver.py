@@ -24,6 +24,7 @@ import wine
 PANEL_TITLE = "Yuvo International"
 PASSWORD = "sesame"
 PATIENCE = 120
+LOGIN_REPEAT_GUARD = 1.1
 
 # Places on the card, and colours of the skin.
 ACCOUNT_BOX = (220, 121)
@@ -161,6 +162,11 @@ class Panel(Window):
         self.enter_account(account)
         self.enter_password(password)
         keys("Return")
+
+    def press_sign_in_again(self):
+        """The button ignores a press that follows the one before within a second."""
+        time.sleep(LOGIN_REPEAT_GUARD)
+        self.click(SIGN_IN_BUTTON)
 
 
 class Journey(unittest.TestCase):

@@ -99,5 +99,5 @@ class ManyClients(Journey):
         self.assertNotIn("request for 10002", self.log())
 
         kill(crowd.pid)
-        panel.click(SIGN_IN_BUTTON)
+        panel.press_sign_in_again()
         self.window("Yuvo - 10002")

@@ -94,7 +94,7 @@ class PasswordLogin(Journey):
 
         # The typed password stays.
         panel.enter_account("10002")
-        panel.click(SIGN_IN_BUTTON)
+        panel.press_sign_in_again()
         self.window("Yuvo - 10002")
 
     def test_a_notice_is_shown_and_the_panel_works_after_it(self):
