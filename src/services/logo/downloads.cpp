@@ -55,23 +55,28 @@ void CNewLoginLogo::OnLogoDownloadComplete(HttpResult result) {
 
   const CZvStringW hex = Util::Encode::Encode16(*hash);
   const DataArray tasks = m_lists.tasks;
+  CZvStringW keptAt;
   for (UINT index = 0; index < tasks.Count();) {
-    if (!KeepDownloadedFile(tasks.At(index), hex) || FAILED(tasks->RemoveAt(index))) ++index;
+    if (!KeepDownloadedFile(tasks.At(index), hex, keptAt) || FAILED(tasks->RemoveAt(index))) ++index;
   }
   StartNextDownload();
 }
 
-bool CNewLoginLogo::KeepDownloadedFile(const DataBag& task, const CZvStringW& hash) {
+bool CNewLoginLogo::KeepDownloadedFile(const DataBag& task, const CZvStringW& hash, CZvStringW& keptAt) {
+  const auto keep = [&](const CZvStringW& path) {
+    if (path == keptAt) return true;
+    if (!m_downloader.MoveDownloadFile(path, /*replace=*/true)) return false;
+    keptAt = path;
+    return true;
+  };
   const auto flag = task.Find(kFlag);
-  if (flag == Image && task.Get(LogoEntry::kHashCode) == hash &&
-      m_downloader.MoveDownloadFile(GetLogoImagePath(task), /*replace=*/true)) {
+  if (flag == Image && task.Get(LogoEntry::kHashCode) == hash && keep(GetLogoImagePath(task))) {
     const bool done = task.Get(LogoEntry::kHashCodeForFlash).empty() || !CanPlayFlash();
     if (const auto reports = QueryDataReportMgr()) reports->BannerDownloaded();
     WriteLogoLog(L"Image Download Result: %s", L"Succeed!");
     return done;
   }
-  if (flag == Flash && task.Get(LogoEntry::kHashCodeForFlash) == hash &&
-      m_downloader.MoveDownloadFile(GetLogoFlashPath(task), /*replace=*/true)) {
+  if (flag == Flash && task.Get(LogoEntry::kHashCodeForFlash) == hash && keep(GetLogoFlashPath(task))) {
     WriteLogoLog(L"Flash Download Result: %s", L"Succeed!");
     return true;
   }

@@ -41,8 +41,9 @@ class CNewLoginLogo : public Component<INewLoginLogo, ThreadingModel::Apartment>
   bool StartDownload(const DataBag& task, DownloadTaskFlag file, const CZvStringW& url);
   void OnDownloadComplete(CZvHttpDownload*, HttpResult result) override { OnLogoDownloadComplete(result); }
   void OnLogoDownloadComplete(HttpResult result);
-  // True when the task needs nothing more.
-  bool KeepDownloadedFile(const DataBag& task, const CZvStringW& hash);
+  // True when the task needs nothing more. Tasks that announce the same file share one download: keptAt is where it
+  // went for the first of them.
+  bool KeepDownloadedFile(const DataBag& task, const CZvStringW& hash, CZvStringW& keptAt);
 
   CZvHttpDownload m_downloader;
   LogoLists m_lists;

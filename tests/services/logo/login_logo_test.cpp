@@ -160,6 +160,14 @@ TEST_F(LoginLogo, KeepsNoWrongFileAndGoesOnAfterEveryFailure) {
   EXPECT_THAT(FS::ListFiles(L"GlobalSysMisc:Downloads"), IsEmpty());
 }
 
+TEST_F(LoginLogo, FinishesEveryTaskThatAnnouncesTheFileThatArrived) {
+  // The first task's own download fails, so both wait for the same picture when the second one's arrives.
+  const DataArray tasks = List({Task("shared").Set(kDownloadUrl, server.Url(L"/nowhere")), Task("shared")});
+  Announce({}, tasks);
+  EXPECT_THAT(CacheContents(), ElementsAre("shared"));
+  EXPECT_EQ(tasks.Count(), 0u);
+}
+
 TEST_F(LoginLogo, FetchesAnImagesFlashFileOnlyWhereItCanBePlayed) {
   Announce({}, List({Task("image 1", "flash 1")}));
   EXPECT_THAT(CacheContents(), ElementsAre("image 1"));
