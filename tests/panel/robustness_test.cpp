@@ -39,8 +39,8 @@ TEST_F(Robustness, OpeningAndClosingTheWindowLeaksNothing) {
     EXPECT_GT(open[kind], closed[kind]) << "count " << kind << " is blind";
   Close();
 
-  // The counts must be exactly equal, so a dozen rounds show what hundreds would.
-  for (int round = 0; round < 12; ++round) cycle();
+  // The counts must come back exactly, round after round.
+  for (int round = 0; round < 200; ++round) cycle();
   EXPECT_EQ(CountResources(), closed);
 }
 
