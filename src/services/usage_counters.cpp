@@ -2,11 +2,20 @@
 
 #include <sharekit/convert.h>
 
-void ReportById(std::wstring_view id, DWORD amount) {
+namespace {
+
+template <class... Params, class... Args>
+void Count(std::wstring_view id, HRESULT (STDMETHODCALLTYPE IIPCReporter::*method)(DWORD, Params...), Args... args) {
   const DWORD counter = Util::Convert::StringToDWord(id).value_or(0);
   if (counter == 0) return;
-  if (const auto reporter = GetReportService()) reporter->AddCount(counter, amount);
+  if (const auto reporter = GetReportService()) (reporter.Get()->*method)(counter, args...);
 }
+
+}  // namespace
+
+void ReportById(std::wstring_view id) { Count(id, &IIPCReporter::IncrementCount); }
+
+void AddToReport(std::wstring_view id, DWORD amount) { Count(id, &IIPCReporter::AddCount, amount); }
 
 void ReportStateByte(int index, BYTE value) {
   if (const auto reporter = GetReportService()) reporter->SetStateByte(index, value);

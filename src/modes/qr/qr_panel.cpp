@@ -133,7 +133,7 @@ void CQRSigndeck::LeaveAttempt() {
 
 void CQRSigndeck::CountAttemptTime() const {
   const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(ZvClock::now() - m_attemptStart);
-  ReportById(ReportId8002fb8, static_cast<DWORD>(seconds.count()));
+  AddToReport(ReportId8002fb8, static_cast<DWORD>(seconds.count()));
 }
 
 STDMETHODIMP CQRSigndeck::OnSSOQREvent(QRLoginEventId id, IZvData* data) {

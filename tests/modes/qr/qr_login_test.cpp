@@ -4,8 +4,11 @@
 #include <gmock/gmock.h>
 #include <signdeck/ipc.h>
 
+#include <map>
+
 #include "modes/qr/qr_window_hook.h"
 #include "services/command_line.h"
+#include "services/ipc_reporter.h"
 #include "support/stage.h"
 
 namespace {
@@ -131,6 +134,23 @@ TEST_F(QRLogin, SaysSoWhenTheHostHasNoService) {
   Begin();
   EXPECT_FALSE(IsWaiting());
   EXPECT_EQ(TextOf(L"TipContent"), L"Signing in by QR code is not available.");
+}
+
+TEST_F(QRLogin, CountsTheWholeSecondsOfAnAttemptBesideEachStep) {
+  TestClock clock;
+  const auto reporter = CreateComObject<CIPCReporter>();
+  m_platform.GetCore().RegisterService<IIPCReporter>(reporter);
+  Begin();
+  clock.Advance(95600ms);
+  ClickAndPump(L"CancelBtn");
+
+  DataArray counters;
+  ASSERT_EQ(reporter->ExportBigTArray(&counters), S_OK);
+  std::map<DWORD, DWORD> counts;
+  for (const DataBag& counter : counters.Bags())
+    counts[counter.Get(CounterItem::kId)] = counter.Get(CounterItem::kCount);
+  EXPECT_THAT(counts, testing::ElementsAre(testing::Pair(0x8002fb0, 1), testing::Pair(0x8002fb5, 1),
+                                           testing::Pair(0x8002fb8, 95)));
 }
 
 TEST_F(QRLogin, IsNewOnlyOnce) {
