@@ -57,4 +57,16 @@ TEST(Registration, OfTheServerFailsBeforeItWritesAndKeepsTheLocale) {
   EXPECT_EQ(GetThreadLocale(), german);
 }
 
+// Removal begins with the classes, so that they go although the missing type library then fails it.
+TEST(Registration, OfTheServerIsRemovedClassByClass) {
+  ASSERT_EQ(UpdateRegistry(*FindObjectMapEntry(CLSID_IPCReporter), true), S_OK);
+  const UniqueModule dll(LoadLibraryW(L"Signdeck.dll"));
+  auto* unregisterServer = FindExport<HRESULT STDAPICALLTYPE()>(dll.Get(), "DllUnregisterServer");
+  ASSERT_TRUE(unregisterServer);
+
+  EXPECT_TRUE(FAILED(unregisterServer()));
+  EXPECT_EQ(ReadClasses(kClassKey), std::nullopt);
+  EXPECT_EQ(ReadClasses(L"CIPCReporter.CIPCReporter"), std::nullopt);
+}
+
 }  // namespace
