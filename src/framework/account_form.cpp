@@ -49,7 +49,10 @@ void AccountForm::Attach(IWkComboBox* box, IWkWin* image, IWkWin* imageFrame) {
   m_events.Bind(box, WkEvent::kComboSelected, &AccountForm::OnSelected);
   m_events.Bind(box, WkEvent::kComboTextChanged, &AccountForm::OnTextChanged);
   m_events.Bind(box, WkEvent::kComboKey, &AccountForm::OnKey);
-  m_events.Bind(box, WkEvent::kComboDeleteItem, [this](const DataBag& event) { m_hooks.deleteItem(event); });
+  // Without a bag the event names no item, and nobody could be told whether it was removed.
+  m_events.Bind(box, WkEvent::kComboDeleteItem, [this](const DataBag& event) {
+    if (event) m_hooks.deleteItem(event);
+  });
   m_events.Bind(box, WkEvent::kComboDropDown, &AccountForm::OnDropDown);
   m_events.Bind(box, WkEvent::kComboFocused, [this] { m_async.Post(Async::SelectAll); });
   m_events.Bind(box, WkEvent::kComboItemImage, &AccountForm::OnItemImage);

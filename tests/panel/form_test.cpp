@@ -2,6 +2,7 @@
 
 #include "login_window_test.h"
 #include "services/accounts.h"
+#include "support/report_recorder.h"
 
 namespace {
 
@@ -59,6 +60,18 @@ TEST_F(LoginForm, AnUntickedPasswordStaysForgottenWhenTheAccountComesBack) {
 
   PressLogin();
   EXPECT_TRUE(ShowsForm());
+}
+
+TEST_F(LoginForm, ADeleteMarkThatNamesNoItemAsksNothing) {
+  Save(10001);
+  Open();
+  const auto reports = ReportRecorder::Subscribe();
+  // Would answer the question, were it asked.
+  PostMessageW(nullptr, LoginIpc_EndModal, 0, 0);
+  RaiseFrameEvent(Find(L"Account_Cbx"), WkEvent::kComboDeleteItem);
+  EXPECT_THAT(reports->heard, testing::IsEmpty());
+  EXPECT_EQ(Account(), L"10001");
+  PumpMessages();
 }
 
 TEST_F(LoginForm, CompletesUntilTheUserTakesTextAwayOrLeavesTheSavedAccounts) {
