@@ -4,6 +4,7 @@
 
 #include "login_window_test.h"
 #include "services/accounts.h"
+#include "support/log_file.h"
 
 namespace {
 
@@ -14,6 +15,19 @@ using testing::Not;
 
 constexpr wchar_t kMapping[] = L"TestMapping";
 const Peer::Message kFailureNotice{LoginIpc_LoginResult, static_cast<WPARAM>(LoginResultNotice::Failed)};
+
+BOOL CALLBACK FindShownTip(HWND window, LPARAM data) {
+  auto& [owner, found] = *reinterpret_cast<std::pair<HWND, bool>*>(data);
+  found = found || (GetWindow(window, GW_OWNER) == owner && IsWindowVisible(window));
+  return TRUE;
+}
+
+// A tip is a window of its own, which the window that it points into owns.
+bool ShowsTip(HWND owner) {
+  std::pair<HWND, bool> search{owner, false};
+  EnumThreadWindows(GetCurrentThreadId(), &FindShownTip, reinterpret_cast<LPARAM>(&search));
+  return search.second;
+}
 
 // This process signs in, and the test plays its panel.
 class LoginProcess : public LoginWindowTest {
@@ -218,6 +232,37 @@ TEST_F(LoginProcess, TheHostMayNameAnAccountThatNeedsNoPassword) {
   EXPECT_EQ(m_manager->InitSigndeck(L"10001"), S_OK);
   EXPECT_EQ(Message(), LoadPlatformString(L"Signdeck_ExceedAppNum"));
   ExpectPanelOfItsOwn();
+}
+
+TEST_F(LoginProcess, TheEditIsAnnouncedOnceAndGivesUpOnlyItsOwnSlot) {
+  COPPwdClient client;
+  client.Create();
+  const HWND edit = IPCHandler::GetHwnd(IpcWnd_PwdClient);
+  ASSERT_TRUE(edit);
+  client.Create();
+  EXPECT_EQ(IPCHandler::GetHwnd(IpcWnd_PwdClient), edit);
+  EXPECT_EQ(m_panel->heard, (std::vector<Peer::Message>{{LoginIpc_PwdClientReady, reinterpret_cast<WPARAM>(edit)}}));
+
+  const Peer newer(IpcWnd_PwdClient);
+  client.ReleaseIpcSlot();
+  EXPECT_EQ(IPCHandler::GetHwnd(IpcWnd_PwdClient), newer.Window());
+  IPCHandler::SetHwnd(IpcWnd_PwdClient, edit);
+  client.ReleaseIpcSlot();
+  EXPECT_EQ(IPCHandler::GetHwnd(IpcWnd_PwdClient), nullptr);
+}
+
+TEST_F(LoginProcess, TheEditAsksForAMissingPasswordInATipThatTypingCloses) {
+  StartSpare();
+  const HWND edit = IPCHandler::GetHwnd(IpcWnd_PwdClient);
+  SendMessageW(edit, static_cast<UINT>(WkPwdRequest::SetHidden), FALSE, 0);
+  SendMessageW(edit, static_cast<UINT>(WkPwdRequest::Prompt), 0, 0);
+  PumpMessages();
+  EXPECT_TRUE(ShowsTip(edit));
+  EXPECT_THAT(ReadLog(), HasSubstr("COPPwdClient::PromptPwdEmpty"));
+
+  Type(edit, L"a");
+  PumpMessages();
+  EXPECT_FALSE(ShowsTip(edit));
 }
 
 }  // namespace

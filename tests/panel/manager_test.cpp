@@ -47,6 +47,17 @@ TEST_F(Manager, TheCommandLineCanForbidSeveralAccounts) {
   }
 }
 
+TEST_F(Manager, AWindowForSingleSignOnDoesNotHearTheOtherLoginProcesses) {
+  const std::pair<LPCWSTR, bool> cases[] = {{L"/SSO", true}, {L"x/SSOLogin:1", false}};
+  for (const auto& [argument, hears] : cases) {
+    GetCmdLineArgs() = {L"Yuvo.exe", argument};
+    Open();
+    EXPECT_EQ(Send(LoginIpc_LoginResult, static_cast<WPARAM>(LoginResultNotice::End)), hears ? 1 : 0) << argument;
+    EXPECT_EQ(TakeQuit(), hears) << argument;
+    Close();
+  }
+}
+
 TEST_F(Manager, ARunningClientThatIsNamedTakesThePlaceOfANewProcess) {
   const Peer client(IpcWnd_Host);
   CZvStringW commandLine;

@@ -4,6 +4,7 @@
 #include "services/accounts.h"
 #include "services/config.h"
 #include "services/log.h"
+#include "services/panel_settings.h"
 #include "support/log_file.h"
 
 namespace {
@@ -61,6 +62,24 @@ TEST(ConfigValue, SeedsAMissingNodeOnceAndNeedsTheService) {
   EXPECT_EQ(kValue.ReadOrSeed(false), true);
   EXPECT_EQ(kValue.Save(false), S_OK);
   EXPECT_EQ(kValue.Find(), false);
+}
+
+TEST(PanelSettings, HintAtAnOldAccountListOnceAndCountItToItsFirstGap) {
+  EXPECT_TRUE(GetOpened2013());
+  EXPECT_EQ(CountSavedMultiAccounts(), 0u);
+
+  const host::Platform platform;
+  EXPECT_FALSE(GetOpened2013());
+  EXPECT_TRUE(GetOpened2013());
+  EXPECT_EQ(CountSavedMultiAccounts(), 0u);
+
+  ConfigNode{kSigndeckConfig, L"MultiLoginAccounts"}
+      .Open()
+      .Set(Key<CZvStringW>{L"Account0"}, L"10001")
+      .Set(Key<bool>{L"Account0_Enable"}, false)
+      .Set(Key<CZvStringW>{L"Account2"}, L"10003")
+      .Set(Key<bool>{L"Account2_Enable"}, true);
+  EXPECT_EQ(CountSavedMultiAccounts(), 1u);
 }
 
 TEST(Log, FormatsItsLineAndTimesOnlyTheHighLevels) {
