@@ -7,7 +7,6 @@
 struct IWkButton : IWkFrame {
   STDMETHOD(GetText)(BSTR* text) = 0;
   STDMETHOD(SetText)(LPCWSTR text) = 0;
-  HRESULT EnableButton(BOOL enable) { return EnableWindow(enable); }
 };
 COM_UUID(IWkButton, "eb036d1e-4fc2-47a8-8deb-7e144bae51d8");
 
@@ -59,7 +58,6 @@ COM_UUID(IWkLinkLabel, "8d32444a-3fc7-46b9-bd69-0fe0ba79d94a");
 // A link over a range of a text. A click raises WkEvent::kLinkItemClick with the item's name as the id.
 struct IWkLinkItem : IUnknown {
   STDMETHOD(SetStyleName)(LPCWSTR style) = 0;
-  STDMETHOD(GetName)(BSTR* name) = 0;
   STDMETHOD(SetName)(LPCWSTR name) = 0;
   // Off, as it is at first, the item only styles its range.
   STDMETHOD(SetLink)(BOOL link) = 0;

@@ -105,7 +105,6 @@ struct IWkFrame : IWkWin {
   // window as well.
   STDMETHOD(GetWindow)(IWkWin** window) = 0;
   STDMETHOD(GetHWND)(HWND* window) = 0;
-  HRESULT GetClientHWND(HWND* window) { return GetHWND(window); }
   // SW_SHOW and its like, for that window.
   STDMETHOD(ShowWindow)(int command) = 0;
   // A frame's alternative layouts are styles.

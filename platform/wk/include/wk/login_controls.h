@@ -44,8 +44,6 @@ struct IWkComboBox : IWkFrame {
   STDMETHOD(FindItem)(LPCWSTR text) = 0;
   STDMETHOD(GetDropState)(BOOL* dropped) = 0;
   STDMETHOD(GetDropList)(IWkDropList** list) = 0;
-  // The edit is drawn in its top-level frame's window.
-  HRESULT GetEditWindow(HWND* window) { return GetHWND(window); }
 };
 COM_UUID(IWkComboBox, "f1c5c643-3e82-4953-bf30-7d53dbbbdedc");
 
@@ -80,7 +78,6 @@ struct IWkPwdCtrl : IWkFrame {
   // Empty for an empty field. Otherwise the digest, or placeholder bytes when the field shows a mask or the edit lives
   // in another process.
   STDMETHOD(GetPasswordData)(IZvBuffer** data) = 0;
-  HRESULT GetPassword(IZvBuffer** data) { return GetPasswordData(data); }
 };
 COM_UUID(IWkPwdCtrl, "37b073bc-1601-41b3-9002-df8239d69b97");
 

@@ -42,7 +42,6 @@ class LinkItem : public CComObjectRoot<>, public IWkLinkItem {
   const TextSpan& Span() const { return m_span; }
 
   STDMETHODIMP SetStyleName(LPCWSTR style) override { return ReturnValue(&m_span.style, AsView(style)); }
-  STDMETHODIMP GetName(BSTR* name) override { return ReturnText(name, m_span.label); }
   STDMETHODIMP SetName(LPCWSTR name) override { return ReturnValue(&m_span.label, AsView(name)); }
   STDMETHODIMP SetLink(BOOL link) override {
     return ReturnValue(&m_span.kind, link ? TextSpan::Kind::LinkItem : TextSpan::Kind::Styled);
