@@ -83,9 +83,10 @@ class FrameWrapper : public CComObjectRoot<Model>,
   STDMETHODIMP GetHWND(HWND* window) override { return Forward(&Inner::GetHWND, window); }
   STDMETHODIMP ShowWindow(int command) override { return Forward(&Inner::ShowWindow, command); }
 
-  // IWkFrameAux
+  // IWkFrameAux: S_FALSE, not E_FAIL, when nothing inside answers it.
   STDMETHODIMP GetInnerElement(void** element) override {
-    return m_inner ? Forward(&IWkFrameAux::GetInnerElement, element) : S_FALSE;
+    const CComQIPtr<IWkFrameAux> inner(m_inner);
+    return inner ? inner->GetInnerElement(element) : S_FALSE;
   }
 
   // IWkFrameNotify

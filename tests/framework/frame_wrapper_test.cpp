@@ -8,6 +8,10 @@
 #include "framework/message_binder.h"
 #include "support/stage.h"
 
+// A kind of frame that the GUI layer cannot make, so that its wrapper has nothing inside.
+struct IWkHollowFrame : IWkFrame {};
+COM_UUID(IWkHollowFrame, "3c1f6e0a-92d4-4b7e-8a15-d06b4e2f9c73");
+
 namespace {
 
 using testing::ElementsAre;
@@ -36,6 +40,11 @@ class Strip : public FrameWrapper<IWkFrame> {
   FrameEventBinder<Strip> m_events{this};
 };
 
+class Hollow : public FrameWrapper<IWkHollowFrame, IWkHollowFrame> {
+ public:
+  STDMETHODIMP OnCreate(IWkElement* parent, IZvData*) override { return CreateFromXml(kLayout, parent); }
+};
+
 class Framework : public Stage {
  protected:
   Framework() {
@@ -49,6 +58,7 @@ class Framework : public Stage {
 TEST_F(Framework, AWindowClassLivesAsLongAsItsWindowAndStandsForIt) {
   CComPtr<IWkFrame> strip = CreateComObject<Strip>(m_diary);
   ASSERT_EQ(strip->OnCreate(m_panel, nullptr), S_OK);
+  ASSERT_EQ(strip->OnCreate(m_panel, nullptr), S_OK) << "built again into the same frame";
   EXPECT_EQ(Find(L"SimpleExceptionFrame"), strip);
   EXPECT_EQ(GetOwnerFrame(strip), m_window);
   strip.Reset();
@@ -64,6 +74,20 @@ TEST_F(Framework, ALayoutOfTheWrongKindOrNoneLeavesNothingBehind) {
   EXPECT_FALSE(Find(L"SimpleExceptionFrame"));
   EXPECT_FALSE(Find<IWkEdit>(L"Login_Btn"));
   EXPECT_FALSE(Find(nullptr));
+}
+
+TEST_F(Framework, AFrameWithNothingInsideRefusesEverythingAndBuildsNoWindow) {
+  const auto hollow = CreateComObject<Hollow>();
+  HWND window = nullptr;
+  void* element = nullptr;
+  EXPECT_EQ(hollow->SetHidden(FALSE), E_FAIL);
+  EXPECT_EQ(hollow->GetHWND(&window), E_FAIL);
+  EXPECT_EQ(hollow->AddSink(nullptr), E_FAIL);
+  EXPECT_EQ(hollow->RaiseEvent(WkEvent::kClick, nullptr), E_FAIL);
+  EXPECT_EQ(hollow->GetInnerElement(&element), S_FALSE);
+  EXPECT_EQ(hollow->OnCreate(m_panel, nullptr), E_FAIL) << "the layout's node is not a hollow frame";
+  EXPECT_FALSE(Find(L"SimpleExceptionFrame"));
+  EXPECT_EQ(hollow->Close(), E_FAIL);
 }
 
 TEST_F(Framework, ALinkButtonIsClickedAsItself) {
