@@ -42,6 +42,30 @@ TEST(Delegates, DeliverEachIdToTheOwnersOneHandlerUntilItDies) {
   EXPECT_EQ(com::g_moduleLocks, 0) << "the timer service still holds an adapter";
 }
 
+TEST(Delegates, EraseOneIdOrStayQuietWhileResetUntilBoundAgain) {
+  TestClock clock;
+  std::vector<Owner::Id> heard;
+  Owner owner(heard);
+  owner.timers.SetInterval(First, 100ms);
+  owner.timers.SetInterval(Second, 100ms);
+  owner.timers.Erase(Second);
+  owner.timers.Erase(Second);
+  clock.Advance(100ms);
+  EXPECT_THAT(heard, ElementsAre(First));
+  owner.timers.EraseAll();
+
+  const auto note = [&](UINT id) { heard.push_back(Owner::Id(id)); };
+  DelegateHolder<IZvTimerCallback> holder({note});
+  ZvTimer::SetInterval(100ms, holder.Get(), 2);
+  holder.Reset();
+  clock.Advance(100ms);
+  EXPECT_THAT(heard, ElementsAre(First));
+  holder.Bind({note});
+  clock.Advance(100ms);
+  EXPECT_THAT(heard, ElementsAre(First, Second));
+  ZvTimer::EraseTimerCallback(holder.Get(), ZvTimer::kAllIds);
+}
+
 TEST(Delegates, AnAdapterThatOutlivesItsHolderCallsNothing) {
   CComPtr<ILoginStateSink> adapter;
   {
