@@ -27,7 +27,7 @@ const TeaKey kKey = *TeaKeyFromText(L"A9C05F3B6D81E7F2");
 CZvBuffer Record(uint64_t id, CZvStringW name, uint32_t count) {
   name.resize(48);
   CZvBuffer record(BytesOf(id));
-  record.AppendString(name);
+  record.Append(AsBytes(name));
   record.Append(BytesOf(count));
   record.Append(AsBytes("pad!"));
   return record;

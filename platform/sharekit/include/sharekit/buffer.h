@@ -60,7 +60,6 @@ class CZvBuffer {
   void Append(ByteSpan bytes) {
     if (!bytes.empty()) GetBuffer()->Append(bytes.data(), static_cast<UINT>(bytes.size()));
   }
-  void AppendString(std::wstring_view text) { Append(AsBytes(text)); }
   void Clear() {
     if (m_buffer) m_buffer->Clear();
   }
