@@ -24,6 +24,13 @@ class Detection : public FacePanel {
   }
 };
 
+// So that no change to the configuration can be saved.
+UniqueHandle KeepConfigOpen() {
+  const auto files = FS::ListFiles(Util::Sys::GetProfileDir() + L"\\Config");
+  return UniqueHandle(
+      CreateFileW(files.at(0).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+}
+
 }  // namespace
 
 TEST_F(Detection, ShowsTheRecognisedAccountAndThenHandsItOver) {
@@ -139,11 +146,19 @@ TEST_F(FacePanel, DeletesAccountsFromTheTilesAndTheLastOneDirectly) {
 
 TEST_F(FacePanel, DoesNotCallADeletionDoneThatCouldNotBeSaved) {
   Enter({L"10001"});
-  const auto files = FS::ListFiles(Util::Sys::GetProfileDir() + L"\\Config");
-  const UniqueHandle inUse(
-      CreateFileW(files.at(0).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+  const UniqueHandle inUse = KeepConfigOpen();
   Click(L"deleteBtn");
   EXPECT_TRUE(TipIs(L"FaceLogin_DeleteFail") && FindFaceLoginAccount(L"10001"));
+}
+
+TEST_F(FacePanel, GivesBackTheTileOfADeletionThatCouldNotBeSaved) {
+  Enter({L"10001", L"10002"});
+  Click(L"deleteBtn");
+  const UniqueHandle inUse = KeepConfigOpen();
+  Click(L"Account1_Del");
+  EXPECT_TRUE(TipIs(L"FaceLogin_DeleteFail") && FindFaceLoginAccount(L"10001"));
+  EXPECT_EQ(TextOf(L"NickName1") + TextOf(L"NickName2"), L"1000110002");
+  EXPECT_TRUE(Shows(L"Account_2"));
 }
 
 TEST_F(FacePanel, KeepsATileLitWhileThePointerIsOnAnyPartOfIt) {

@@ -30,8 +30,13 @@ void CFaceSigndeck::EnterDeleteAccounts() {
 }
 
 void CFaceSigndeck::OnDeleteFrameEvent(const DataBag& event) {
-  if (const CZvStringW account = event.Get(filed_Account); !account.empty())
-    ReportDeletion(RemoveEnrolment(account), 2s);
+  const CZvStringW account = event.Get(filed_Account);
+  if (account.empty()) return;
+
+  const bool deleted = RemoveEnrolment(account);
+  // The tile went with the click, and comes back for an account that is still enrolled.
+  if (!deleted) CallIfPresent(m_deleteView, &IMultiDeleteFrame::RefreshAccounts);
+  ReportDeletion(deleted, 2s);
 }
 
 void CFaceSigndeck::DeleteVerifiedAccount() {
