@@ -10,6 +10,7 @@
 #include "modes/face/sso/sso_client.h"
 #include "services/accounts.h"
 #include "services/bus_sinks.h"
+#include "support/log_file.h"
 #include "support/test_clock.h"
 
 using enum AccountCheck;
@@ -75,6 +76,7 @@ TEST_F(SSOClient, JudgesAnswersByServiceAndAccount) {
   EXPECT_THAT(Answer(0x1984, about(L"10002").ToBuffer()), IsEmpty());
   EXPECT_THAT(Answer(0x1980, about(L"10001").Set(SSOAnswer::kError, SSOError::TimeOut).ToBuffer()),
               ElementsAre(TimedOut));
+  EXPECT_THAT(ReadLog(), testing::EndsWith(" L3 [facelogin] SSoCheckAccount ret:3 nErrType1\r\n"));
   EXPECT_THAT(Answer(0x1984, about(L"10001").ToBuffer()), ElementsAre(Verified));
   EXPECT_THAT(Answer(0x1981, about(L"10001").ToBuffer()), ElementsAre(Refused));
   EXPECT_THAT(Answer(0x1983, about(L"10001").Set(SSOAnswer::kSucceeded, true).ToBuffer()), ElementsAre(Refused));
