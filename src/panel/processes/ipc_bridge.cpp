@@ -70,7 +70,8 @@ std::optional<LRESULT> LoginProcessIpcBridge::IpcWindowProc(HWND, UINT message, 
       FireFaceLoginEvent(FaceLoginEvents::CheckAccountResult, DataBag::Create().Set(FaceEventData::kResult, wParam));
       return std::nullopt;
     case WM_COPYDATA:
-      if (IsSSOCheckPending()) ForwardSSOResult(reinterpret_cast<const COPYDATASTRUCT*>(lParam));
+      if (!IsSSOCheckPending()) return std::nullopt;
+      ForwardSSOResult(reinterpret_cast<const COPYDATASTRUCT*>(lParam));
       return 0;
 
     case WM_QUIT: return Quit();
