@@ -21,7 +21,6 @@ class TileHover {
   };
 
   void Add(Tile tile) { m_tiles.push_back(std::move(tile)); }
-  void Clear() { m_tiles.clear(); }
 
   // For WkMessage::MouseEnter and MouseLeave. Each gives the index of the tile that it lit or put out.
   std::optional<size_t> OnMouseEnter(IWkElement* sender) const;
