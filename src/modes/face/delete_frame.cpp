@@ -1,5 +1,7 @@
 #include "modes/face/delete_frame.h"
 
+#include <algorithm>
+
 #include "framework/broken_skin.h"
 #include "framework/head_image.h"
 #include "modes/face/face_layout.h"
@@ -43,9 +45,9 @@ void MultiDeleteFrame::FindRowControls() {
     if (!border && index == 0) QuitOnBrokenSkin();
     if (!border) return;
 
-    const auto button = find(L"Account%u_Del");
-    m_hover.Add({background, border, {row.frame, row.image, background, row.nickName, button}});
-    m_events.Bind(button, WkEvent::kClick, [this, index] { DeleteRow(index); });
+    row.remove = find(L"Account%u_Del");
+    m_hover.Add({background, border, {row.frame, row.image, background, row.nickName, row.remove}});
+    m_events.Bind(row.remove, WkEvent::kClick, [this, index] { DeleteRow(index); });
   }
 }
 
@@ -70,4 +72,6 @@ void MultiDeleteFrame::DeleteRow(size_t index) {
   m_accounts.erase(m_accounts.begin() + index);
   RaiseEvent(DeleteFrameEvents::AccountDeleted, event);
   ShowAccounts();
+  // The pressed button may be hidden now, and would keep the keyboard from the tiles that are left.
+  if (!m_accounts.empty()) FocusControl(m_rows[std::min(index, m_accounts.size() - 1)].remove);
 }

@@ -33,6 +33,7 @@ class MultiDeleteFrame : public FrameWrapper<IMultiDeleteFrame> {
   struct Row {
     CComPtr<IWkWin> frame, image;
     CComPtr<IWkTextLabel> nickName;
+    CComPtr<IWkWin> remove;
   };
 
   void FindRowControls();

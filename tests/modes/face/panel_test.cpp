@@ -144,6 +144,16 @@ TEST_F(FacePanel, DeletesAccountsFromTheTilesAndTheLastOneDirectly) {
   EXPECT_TRUE(Shows(L"introduceFrame"));
 }
 
+TEST_F(FacePanel, LeavesTheKeyboardOnATileThatIsLeft) {
+  Enter({L"10001", L"10002", L"10003"});
+  Click(L"deleteBtn");
+  FocusControl(Find(L"Account3_Del"));
+  for (LPCWSTR last : {L"10002", L"10001"}) {
+    SendMessageW(m_window.Handle(), WM_KEYDOWN, VK_SPACE, 0);
+    EXPECT_EQ(GetFaceLoginAccounts().back(), last);
+  }
+}
+
 TEST_F(FacePanel, DoesNotCallADeletionDoneThatCouldNotBeSaved) {
   Enter({L"10001"});
   const UniqueHandle inUse = KeepConfigOpen();
