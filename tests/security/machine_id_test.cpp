@@ -188,6 +188,8 @@ TEST_F(MachineIdentifier, DescriptorTextsAreDecodedWithinTheReply) {
       {"57442D57585", false, "WD-WX"},
       {"2 41422 ", false, "AB"},
       {"2020", false, "  "},
+      // A zero byte ends the text before its pairs are swapped.
+      {"41420043", true, "BA"},
       {"0102", false, "0102"},
       {"bad\x01", false, ""},
       {CZvStringA(300, 'x'), false, CZvStringA(255, 'x')},

@@ -193,8 +193,9 @@ CZvStringA CHddFetcher::DecodeDescriptorString(ByteSpan descriptor, DWORD offset
   const CZvStringA stored(UpToTerminator(AsChars(descriptor.subspan(offset))));
   if (!std::ranges::all_of(stored, IsPrintable)) return {};
 
-  CZvStringA text = DecodeHexText(stored).value_or(stored);
+  // A zero among the digits ends the text, so that it is not swapped with what followed it.
+  CZvStringA text(UpToTerminator<char>(DecodeHexText(stored).value_or(stored)));
   // This loses the last character of an odd-length text. Identifiers that have been reported rely on it.
-  if (swapPairs) text = SwapPairs(text);
-  return CZvStringA(TrimBlanks(UpToTerminator<char>(text)).substr(0, kMaxDescriptorText));
+  if (swapPairs) text = UpToTerminator<char>(SwapPairs(text));
+  return CZvStringA(TrimBlanks(text).substr(0, kMaxDescriptorText));
 }
