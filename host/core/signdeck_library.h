@@ -19,8 +19,6 @@ class SigndeckLibrary {
   // Stops the services, the latest first, and unloads the DLL unless one of its objects is still alive.
   ~SigndeckLibrary();
 
-  bool IsLoaded() const { return static_cast<bool>(m_module); }
-
   HRESULT CreateInstance(REFCLSID clsid, REFIID iid, void** object) const;
 
   // Creates and initialises one of the DLL's classes and registers it, and its sinks, with the core; empty on failure.

@@ -14,7 +14,6 @@ void CScanVirus::Announce(ScanState state) {
   // A sink may close a panel, its own or another.
   for (CScanVirus* view : std::set(g_views)) {
     if (!g_views.contains(view)) continue;
-    if (state != ScanState::Finished) view->m_well = state != ScanState::ThreatFound;
     if (const Sink sink = view->m_sink) sink(state);
   }
 }

@@ -46,8 +46,6 @@ UniqueTexture MakeTexture(int width, int height, DWORD kind) {
 
 PixTexture* CreateTexture(int width, int height) { return MakeTexture(width, height, kPixCanvasMemory).release(); }
 
-void DeleteTexture(PixTexture* texture) { ReleaseTexture(texture); }
-
 void ReleaseTexture(PixTexture* texture) {
   if (texture && --texture->references == 0) delete texture;
 }

@@ -7,13 +7,6 @@
 
 namespace Version {
 
-struct Info {
-  BYTE major;
-  BYTE minor;
-  WORD build;
-};
-
-BASEKIT_API Info GetVersionExW();
 BASEKIT_API BYTE GetMajorVer();
 BASEKIT_API BYTE GetMinorVer();
 

@@ -22,13 +22,8 @@ class FWBASE_API CScanVirus {
 
   // Whether the panel holds a remembered password while the scan runs.
   void SetLoadPwdFlag(bool loaded) { m_passwordLoaded = loaded; }
-  bool GetLoadPwdFlag() const { return m_passwordLoaded; }
-
-  // False once the latest scan has found a threat.
-  bool IsMedrixWell() const { return m_well; }
 
  private:
   Sink m_sink;
   bool m_passwordLoaded = true;
-  bool m_well = true;
 };

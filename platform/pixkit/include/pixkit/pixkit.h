@@ -41,8 +41,7 @@ inline constexpr DWORD kPixDrawUnscaled = 1;  // at its own size, cut off at the
 PIXKIT_API PixTexture* CreateTexture(int width, int height);
 // Decodes a PNG, JPEG, GIF or BMP picture. Null when the bytes are none of these.
 PIXKIT_API PixTexture* DecodeTexture(std::span<const BYTE> encoded);
-// Textures are counted: both names give up one reference, and accept null.
-PIXKIT_API void DeleteTexture(PixTexture* texture);
+// Textures are counted: this gives up one reference, and accepts null.
 PIXKIT_API void ReleaseTexture(PixTexture* texture);
 PIXKIT_API SIZE GetTextureSize(const PixTexture* texture);
 // The pixels stay where they are until the matching unlock, even if the texture is released in between.
