@@ -28,6 +28,9 @@ class LoginWindow(Journey):
         first.sign_in("10001")
         self.window("Yuvo - 10001")
 
+        # The first panel's place is free again, and its hide animation was no move of the user's.
+        self.assertEqual(self.open_panel().geometry[:2], (left, top))
+
     def test_is_dragged_minimised_and_closed(self):
         panel = self.open_panel()
         left, top, *_ = panel.geometry

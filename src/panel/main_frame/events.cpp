@@ -166,13 +166,6 @@ void CLoginMainFrame::OnTabInPassword(bool backwards) {
   if (attached) AttachThreadInput(GetCurrentThreadId(), other, FALSE);
 }
 
-void CLoginMainFrame::OnMoved() {
-  RECT place{};
-  if (!IsWindowVisible(Window()) || IsIconic(Window()) || !GetWindowRect(Window(), &place)) return;
-  RaiseEvent(LoginFrameEvent::kMoved,
-             DataBag::Create().Set(LoginFrameEvent::kOffsetX, place.left).Set(LoginFrameEvent::kOffsetY, place.top));
-}
-
 void CLoginMainFrame::OnRememberPwdClick() {
   ReportById(ReportId800285e);
   if (!IsChecked(m_controls.rememberPwdBox) && FindFaceLoginAccount(m_strAccount)) {

@@ -190,6 +190,14 @@ void CLoginMainFrame::OnCloseBtnClick() {
   RequestClose();
 }
 
+// The next panel opens where the user left this one, which is not where the hide animation takes it.
+void CLoginMainFrame::OnMoved() {
+  RECT place{};
+  if (g_bExitStarted || !IsWindowVisible(Window()) || IsIconic(Window()) || !GetWindowRect(Window(), &place)) return;
+  RaiseEvent(LoginFrameEvent::kMoved,
+             DataBag::Create().Set(LoginFrameEvent::kOffsetX, place.left).Set(LoginFrameEvent::kOffsetY, place.top));
+}
+
 void CLoginMainFrame::Exit(bool hide, bool report) {
   const CComPtr<IWkFrame> keepAlive = AsFrame();
   m_handOver.reset();
