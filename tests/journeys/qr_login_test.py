@@ -50,6 +50,14 @@ class QrLogin(Journey):
         os.kill(panel.pid, signal.SIGCONT)
         self.assertEqual(ask(scan(panel)), 200)
 
+    def test_a_code_on_show_is_replaced_when_its_spare_dies(self):
+        panel = self.open_panel()
+        panel.click(QR_BUTTON)
+        old = scan(panel)
+        kill(*self.processes("_PreProcess"))
+        self.assertEqual(ask(scan(panel, other_than=old), b"account=10001"), 200)
+        self.window("Yuvo - 10001")
+
     def test_a_password_signs_in_after_a_cancelled_code_and_a_cancelled_login(self):
         panel = self.open_panel()
         panel.click(QR_BUTTON)

@@ -37,6 +37,9 @@ void CLoginMainFrame::WatchSpareProcess() {
 
   if (m_spareRestarts++ < kMostRestarts) {
     StartSpareProcess();
+    // A code on show is the dead spare's, and nobody would answer the phone that reads it. The new spare is asked for
+    // one as soon as it is there.
+    if (m_nMode == LoginMode::QRCode && IsControlShown(m_controls.qrPanel)) m_controls.qrPanel->Reset(TRUE);
   } else {
     m_timers.Erase(Timer::SpareWatch);
   }
