@@ -36,13 +36,16 @@ class FaceLogin(Journey):
         panel.wait_for_colour(RIGHT_BUTTON, ACCENT, "the first view's main button")
         return panel
 
-    def capture_and_submit(self, panel, account, password):
+    def capture(self, panel):
         keys("Return")
         for _ in range(5):
             self.wait_for_log("cut ret:0")
         panel.wait_for_colour(RIGHT_BUTTON, ACCENT, "the Next button")
         keys("Return")
         panel.wait_for_colour(FORM, PAGE, "the account form")
+
+    def capture_and_submit(self, panel, account, password):
+        self.capture(panel)
         panel.focus(FACE_ACCOUNT_BOX)
         write(account)
         panel.click(AGREE_BOX)
@@ -82,6 +85,17 @@ class FaceLogin(Journey):
         panel = self.open_face_panel("ada")
         panel.click(MANAGER_DELETE_BUTTON)
         wait(lambda: "10001".encode("utf-16-le") not in (self.profile / "FaceServer.dat").read_bytes(), "the unbind")
+
+    def test_the_account_form_is_filled_in_by_keyboard_in_the_order_of_the_main_form(self):
+        panel = self.open_face_panel("ada")
+        self.capture(panel)
+        panel.wait_for_focus(FACE_ACCOUNT_BOX)
+        write("10001")
+        keys("Tab")
+        write(PASSWORD)
+        # The status, then the two boxes.
+        keys("Tab", "Tab", "Tab", "space", "Return")
+        self.window("Yuvo - 10001")
 
     def test_a_malformed_reply_enrols_nobody(self):
         server = http.server.HTTPServer(("127.0.0.1", 0), Nonsense)
