@@ -31,6 +31,17 @@ class KeyboardFocus(Journey):
         keys("space", "Down", "Return", "Tab", "space", "Return")
         self.wait_for_log("signed in 10001 status:30 remember:1")
 
+    def test_the_keyboard_switches_to_several_accounts_and_back(self):
+        panel = self.open_panel()
+        panel.wait_for_focus(ACCOUNT_BOX)
+        keys("shift+Tab", "shift+Tab", "shift+Tab", "space")
+        ok_button = (292, 262)
+        panel.wait_for_colour(ok_button, ACCENT, "the question about remembering passwords")
+        keys("Return")
+        wait(lambda: panel.colour((340, PASSWORD_BOX[1])) != WHITE, "the multi-account panel")
+        keys("space")
+        panel.wait_for_colour((340, PASSWORD_BOX[1]), WHITE, "the form")
+
     def test_keys_keep_their_order_however_fast_they_cross_between_the_processes(self):
         self.open_panel()
         there_and_back = [*"10", "Tab", *"old", "shift+Tab", "End", *"001", "Tab"]

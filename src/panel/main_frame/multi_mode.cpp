@@ -67,7 +67,12 @@ void CLoginMainFrame::OnSwitchBtnClick() {
   if (toMulti && !ConfirmFirstSwitchToMulti()) return;
   WriteIfMultiLogin(toMulti);
   SwitchLoginMode(toMulti ? LoginMode::Multi : LoginMode::Single, /*animate=*/TRUE);
-  if (!toMulti) FocusLoginInput();
+  // The keyboard stays on the button, which also switches back.
+  if (toMulti) {
+    FocusControl(m_controls.switchButton);
+  } else {
+    FocusLoginInput();
+  }
 }
 
 // That mode remembers every password, which a user who remembers none is told first.
