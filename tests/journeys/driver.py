@@ -25,6 +25,7 @@ PANEL_TITLE = "Yuvo International"
 PASSWORD = "sesame"
 PATIENCE = 120
 LOGIN_REPEAT_GUARD = 1.1
+FOCUS_SETTLING = 0.3
 
 # Places on the card, and colours of the skin.
 ACCOUNT_BOX = (220, 121)
@@ -142,12 +143,28 @@ class Panel(Window):
         self.wait_for_form()
 
     def focus(self, box):
-        """The password box is another process's window, so keys could overtake a click that was not waited for."""
-        self.click(box)
-        self.wait_for_focus(box)
+        """The password box is another process's window, so keys could overtake a click that was not waited for.
+
+        Just after the password's window has come up, Wine sometimes drops a click on the panel, or lets that window
+        take the keyboard back from the box that was clicked. A user would click again, and so does this.
+        """
+
+        def holds_focus():
+            if not self.has_focus(box):
+                self.click(box)
+                time.sleep(FOCUS_SETTLING)
+            if not self.has_focus(box):
+                return False
+            time.sleep(FOCUS_SETTLING)
+            return self.has_focus(box)
+
+        wait(holds_focus, "the box to take the focus")
+
+    def has_focus(self, box):
+        return self.colour((box[0], box[1] - BOX_HEIGHT // 2)) == ACCENT
 
     def wait_for_focus(self, box):
-        self.wait_for_colour((box[0], box[1] - BOX_HEIGHT // 2), ACCENT, "the box to take the focus")
+        wait(lambda: self.has_focus(box), "the box to take the focus")
 
     def enter_account(self, account):
         self.focus(ACCOUNT_BOX)

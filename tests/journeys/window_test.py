@@ -27,6 +27,7 @@ class LoginWindow(Journey):
         wait(lambda: len(self.processes()) == 2, "the second panel's spare to end")
         first.sign_in("10001")
         self.window("Yuvo - 10001")
+        first.wait_until_ended()
 
         # The first panel's place is free again, and its hide animation was no move of the user's.
         self.assertEqual(self.open_panel().geometry[:2], (left, top))
