@@ -1,8 +1,10 @@
 #include <basekit/contact.h>
 #include <sharekit/crypto.h>
+#include <sharekit/timer.h>
 #include <wk/pwd_client.h>
 
 #include "login_window_test.h"
+#include "panel/processes/login_questions.h"
 #include "services/accounts.h"
 #include "support/log_file.h"
 
@@ -197,6 +199,31 @@ TEST_F(LoginProcess, OneOfSeveralWipesItsDigestAndAfterAFailureIsAPanel) {
   EXPECT_THAT(Message(), HasSubstr(L"No."));
   EXPECT_EQ(Form().Get(LoginInfoData::kAccount), L"10002");
   ExpectPanelOfItsOwn();
+}
+
+// The login may have its answer before the user gives one, and then withdraws the question with that answer.
+TEST_F(LoginProcess, AWithdrawnCodeQuestionClosesTheFrameAndAnswersWithWhatCameWithIt) {
+  StartSecondOfSeveral();
+  ZvClock::Use(nullptr);
+  const std::pair<LPCWSTR, bool> outcomes[] = {{L"K7Q2", false}, {L"", false}, {L"", true}};
+  for (const auto& [input, cancelled] : outcomes) {
+    const DataBag question =
+        DataBag::Create().Set(VerifyCodeData::kPicture, CZvBuffer(AsBytes("picture"))).Set(VerifyCodeData::kEnd, 0);
+    bool asked = false;
+    ScopedTimer login;
+    login.SetTimeout(0ms, [&] {
+      asked = Find(L"ModalFrame") != nullptr;
+      OnLoginQuestion(LoginProcessEvent::PwdGuard::OnServerVerifyCode, DataBag::Create()
+                                                                           .Set(VerifyCodeData::kEnd, 1)
+                                                                           .Set(VerifyCodeData::kInput, input)
+                                                                           .Set(VerifyCodeData::kCancel, cancelled));
+    });
+    OnLoginQuestion(LoginProcessEvent::PwdGuard::OnServerVerifyCode, question);
+    EXPECT_TRUE(asked) << input;
+    EXPECT_FALSE(Find(L"ModalFrame")) << input;
+    EXPECT_EQ(question.Get(VerifyCodeData::kInput), input);
+    EXPECT_EQ(question.Get(VerifyCodeData::kCancel), cancelled) << input;
+  }
 }
 
 TEST_F(LoginProcess, ARefusedSpareSaysWhyInAPanelOfItsOwn) {

@@ -16,8 +16,13 @@ namespace {
 using LoginProcessEvent::PwdGuard;
 using Util::MultiLogin::GetIfLoginProcess;
 
-// While it is shown. Not a member of the bridge, which may be gone by the time that the user has answered.
-ILoginValidateCodeFrame2* g_codeFrame = nullptr;
+// While a code question is shown. Not a member of the bridge, which may be gone by the time that the user has answered.
+struct OpenCodeQuestion {
+  ILoginValidateCodeFrame2* frame = nullptr;
+  // The login has taken the question back, and the frame holds the answer that it came with.
+  bool withdrawn = false;
+};
+OpenCodeQuestion g_codeQuestion;
 
 CComPtr<IPwdGuardService> QueryPwdGuardService() { return QueryPlatformService<IPwdGuardService>(); }
 
@@ -40,15 +45,16 @@ struct CodeAnswer {
 std::optional<CodeAnswer> AskForCode(const DataBag& question) {
   const auto frame = CreateValidateCodeFrame();
   const auto owner = GetMainPanel();
-  if (!frame || g_codeFrame) return std::nullopt;
-  const ScopedValue shown(g_codeFrame, frame.Get());
+  if (!frame || g_codeQuestion.frame) return std::nullopt;
+  const ScopedValue shown(g_codeQuestion, OpenCodeQuestion{frame.Get()});
 
   frame->SetPicture(question.Get(VerifyCodeData::kPicture).GetBuffer());
   if (FAILED(frame->Show(0, owner, question, /*modal=*/TRUE)) || !IsWindow(GetWindowHandle(owner))) return std::nullopt;
 
   CZvStringW input = ReadText(frame, &ILoginValidateCodeFrame2::GetCode);
   // A process that is quitting dismisses the frame. Passed on as it is, that would ask for picture after picture.
-  const bool unanswered = frame->GetReason() == ValidateCodeReason::Dismissed && input.empty();
+  const bool unanswered =
+      !g_codeQuestion.withdrawn && frame->GetReason() == ValidateCodeReason::Dismissed && input.empty();
   return CodeAnswer{std::move(input), unanswered || ReadValue(frame, &ILoginValidateCodeFrame2::GetClosedFlag)};
 }
 
@@ -65,8 +71,9 @@ void AskForCodeInPanel() {
 
 // The login has had its answer some other way.
 void WithdrawCodeQuestion(const DataBag& outcome) {
-  const CComPtr<ILoginValidateCodeFrame2> frame = g_codeFrame;
+  const CComPtr<ILoginValidateCodeFrame2> frame = g_codeQuestion.frame;
   if (!frame) return;
+  g_codeQuestion.withdrawn = true;
   frame->Close();
   frame->SetCode(outcome.Get(VerifyCodeData::kInput).c_str());
   frame->SetClosedFlag(outcome.Get(VerifyCodeData::kCancel) != 0);
