@@ -4,8 +4,12 @@
 #include <signdeck/dialog_services.h>
 
 #include "dialog_stage.h"
+#include "services/resources.h"
 
 namespace {
+
+// The control of a system message box that holds its text.
+constexpr int kSystemBoxText = 0xFFFF;
 
 class HostExtension : public CComObjectRoot<>, public IExceptionExtraButton, public IUpdatePromptHandler {
  public:
@@ -98,6 +102,24 @@ TEST_F(ExceptionFrame, TheHostsExtensionsGetTheirButtonAndTheUpdatePrompt) {
   ASSERT_TRUE(SubscribePlatformEvent<IUpdatePromptHandler>(extension));
   CreateLoginExceptionFrame()->ShowMessage(L"Update", DataBag::Create().Set(kMessageIsUpdatePrompt, true), nullptr);
   EXPECT_EQ(extension->prompt, L"Update");
+}
+
+TEST_F(ExceptionFrame, AMessageThatIsNoUpdatePromptIsASystemBoxOverTheGivenWindow) {
+  const auto extension = CreateComObject<HostExtension>();
+  ASSERT_TRUE(SubscribePlatformEvent<IUpdatePromptHandler>(extension));
+  HWND owner = nullptr;
+  std::array<wchar_t, 64> text{};
+  Meanwhile([&] {
+    const HWND box = FindWindowW(nullptr, LoadPlatformString(L"TitlePrompt"));
+    owner = GetWindow(box, GW_OWNER);
+    GetDlgItemTextW(box, kSystemBoxText, text.data(), text.size());
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+  });
+  const DataBag options = DataBag::Create().Set(kMessageIsUpdatePrompt, false);
+  EXPECT_EQ(CreateLoginExceptionFrame()->ShowMessage(L"Plain words", options, Handle()), S_OK);
+  EXPECT_EQ(owner, Handle());
+  EXPECT_STREQ(text.data(), L"Plain words");
+  EXPECT_EQ(extension->prompt, L"");
 }
 
 TEST_F(ExceptionFrame, WithoutAWindowItFailsAndLeavesNoMask) {
