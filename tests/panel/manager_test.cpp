@@ -1,6 +1,7 @@
 #include <sharekit/file.h>
 
 #include "login_window_test.h"
+#include "modes/face/account_store.h"
 
 namespace {
 
@@ -30,6 +31,27 @@ TEST_F(Manager, AWindowOpensWhereTheLastOneWasLeftAndAKeptSinkOutlivesTheManager
   EXPECT_EQ(g_pMainFrame, nullptr);
   EXPECT_EQ(sink->ShowDefaultPanel(), S_OK);
   EXPECT_EQ(g_pMainFrame, nullptr);
+}
+
+// The host asks this when the user removes a face enrolment from its own settings; no window opens for it.
+TEST_F(Manager, TheHostCanDropAFaceEnrolmentAndTheLastOneTurnsFaceLoginOff) {
+  ASSERT_TRUE(AddFaceLoginAccount(L"10001", 10) && AddFaceLoginAccount(L"10002", 30));
+  SetIfFaceLogin(true);
+  const std::tuple<LPCWSTR, std::vector<CZvStringW>, bool> steps[] = {
+      {L"10003", {L"10001", L"10002"}, true},
+      {L"10001", {L"10002"}, true},
+      {L"10002", {}, false},
+  };
+  for (const auto& [account, left, faceLogin] : steps) {
+    EXPECT_EQ(m_manager->ShowFaceLogin(account), S_OK) << account;
+    EXPECT_EQ(GetFaceLoginAccounts(), left) << account;
+    EXPECT_EQ(GetIfFaceLogin(), faceLogin) << account;
+  }
+  EXPECT_EQ(g_pMainFrame, nullptr);
+
+  m_platform.GetCore().RegisterService<ISigndeckMgr>(nullptr);
+  std::exchange(m_manager, CreateComObject<CSigndeckMgr>()).Reset();
+  EXPECT_EQ(Util::Wk::GetLiveObjectCount(), 0);
 }
 
 TEST_F(Manager, TheCommandLineCanForbidSeveralAccounts) {
