@@ -1,4 +1,7 @@
 #include <sharekit/file.h>
+#include <wintrust.h>
+
+#include <mscat.h>
 
 #include <cstring>
 
@@ -23,9 +26,10 @@ class Signature : public PretendProduct {
     return verdict;
   }
 
-  DWORD CatalogVerdict(const char* sample) const {
+  DWORD CatalogVerdict(const char* sample) const { return CatalogVerdict(Sample(sample)); }
+  DWORD CatalogVerdict(const CZvStringA& path) const {
     DWORD verdict = 99;
-    EXPECT_EQ(verifier->VerifyByCatalog(Sample(sample).c_str(), &verdict), S_OK) << sample;
+    EXPECT_EQ(verifier->VerifyByCatalog(path.c_str(), &verdict), S_OK) << path;
     return verdict;
   }
 
@@ -46,6 +50,28 @@ TEST_F(Signature, OnlyATrustedSignatureCountsThoughItMayHaveExpired) {
   EXPECT_EQ(verifier->Uninit(0), S_OK);
   EXPECT_EQ(verifier->Uninit(0), E_FAIL);
   EXPECT_EQ(verifier->VerifyFile(Sample("signed1.exe").c_str(), &verdict, 0, nullptr, TRUE), E_FAIL);
+}
+
+// A catalogue installed on the machine vouches for a file that carries no signature of its own.
+TEST_F(Signature, AFileIsTrustedByTheInstalledCatalogueThatListsIt) {
+  EXPECT_EQ(CatalogVerdict("listed.txt"), 0u);
+
+  HCATADMIN admin = nullptr;
+  ASSERT_TRUE(CryptCATAdminAcquireContext(&admin, nullptr, 0));
+  CZvStringW catalogue = AnsiToWide(Sample("listed.cat"));
+  std::wstring name = L"signdeck_test.cat";
+  const HCATINFO installed = CryptCATAdminAddCatalog(admin, catalogue.data(), name.data(), 0);
+  const ScopeExit remove([&] {
+    CryptCATAdminReleaseCatalogContext(admin, installed, 0);
+    CryptCATAdminRemoveCatalog(admin, name.c_str(), 0);
+    CryptCATAdminReleaseContext(admin, 0);
+  });
+  ASSERT_TRUE(installed) << GetLastError();
+
+  EXPECT_EQ(CatalogVerdict("listed.txt"), 1u);
+  const CZvStringA changed = TestPath("changed.txt");
+  WriteTestFile(changed, AsBytes("A file that the catalogue vouches for!\n"));
+  EXPECT_EQ(CatalogVerdict(changed), 0u);
 }
 
 TEST_F(Signature, NamesAndComparesTheSigner) {
