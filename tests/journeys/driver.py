@@ -249,8 +249,13 @@ class Journey(unittest.TestCase):
         self._lines_seen[pattern] = len(re.findall(pattern, self.log()))
 
     def wait_for_spare(self):
-        """Waits for the next spare: one starts with the panel, and one after every attempt that did not sign in."""
+        """Waits for the next spare: one starts with the panel, and one after every attempt that did not sign in.
+
+        A retry then comes soon enough to fall within the sign-in button's guard against a second press, so this
+        also waits that out.
+        """
         self.wait_for_log("spare ready")
+        time.sleep(LOGIN_REPEAT_GUARD)
 
     def processes(self, word="Yuvo.exe"):
         """The ids of this journey's client processes whose command line holds the word, such as "_PreProcess"."""
