@@ -207,8 +207,9 @@ class Journey(unittest.TestCase):
 
     def open_panel(self, *arguments, **options):
         """Starts a client and waits until its panel can take a password."""
-        # By process, since a panel that is just leaving can pass its window's number on to the new one.
-        known = {0, *(window.pid for window in find_windows(PANEL_TITLE))}
+        # By process, since a panel that is just leaving can pass its window's number on to the new one, or show its
+        # window once more while it hides it.
+        known = {0, *self.processes()}
         self.skip_log("spare ready")
         self.start(*arguments, **options)
         fresh = wait(lambda: [w for w in find_windows(PANEL_TITLE) if w.pid not in known], "a new panel")
