@@ -17,9 +17,9 @@ class FontObject : public CComObjectRoot<>, public IWkFont {
  public:
   using Interfaces = InterfaceMap<IWkFont>;
 
-  void ApplyTo(FontSpec& spec) const {
-    if (!m_face.empty()) spec.face = m_face;
-    if (m_pixels > 0) spec.pixels = m_pixels;
+  void ApplyTo(FontDescription& description) const {
+    if (!m_face.empty()) description.face = m_face;
+    if (m_pixels > 0) description.pixels = m_pixels;
   }
 
   STDMETHODIMP SetFace(LPCWSTR face) override { return ReturnValue(&m_face, AsView(face)); }

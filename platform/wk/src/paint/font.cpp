@@ -71,15 +71,16 @@ const wchar_t* DefaultFace() {
 
 }  // namespace
 
-const Font& Font::Get(const FontSpec& spec) {
-  static std::map<FontSpec, Font> fonts;
-  return fonts.try_emplace(spec, spec).first->second;
+const Font& Font::Get(const FontDescription& description) {
+  static std::map<FontDescription, Font> fonts;
+  return fonts.try_emplace(description, description).first->second;
 }
 
-Font::Font(const FontSpec& spec)
-    : m_font(CreateFontW(-spec.pixels * kOversampling, 0, 0, 0, spec.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
-                         DEFAULT_CHARSET, OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
-                         VARIABLE_PITCH | FF_SWISS, IsInstalled(spec.face) ? spec.face.c_str() : DefaultFace())) {
+Font::Font(const FontDescription& description)
+    : m_font(CreateFontW(-description.pixels * kOversampling, 0, 0, 0, description.bold ? FW_BOLD : FW_NORMAL, FALSE,
+                         FALSE, FALSE, DEFAULT_CHARSET, OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
+                         VARIABLE_PITCH | FF_SWISS,
+                         IsInstalled(description.face) ? description.face.c_str() : DefaultFace())) {
   TEXTMETRICW metrics{};
   GetTextMetricsW(SelectedFont(MeasuringDC(), Handle()), &metrics);
   m_ascent = ToPixels(metrics.tmAscent);

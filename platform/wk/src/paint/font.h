@@ -12,12 +12,12 @@
 
 namespace wk {
 
-struct FontSpec {
+struct FontDescription {
   std::wstring face;  // a face that is not installed gives way to the default one
   int pixels = 12;
   bool bold = false;
 
-  auto operator<=>(const FontSpec&) const = default;
+  auto operator<=>(const FontDescription&) const = default;
 };
 
 struct TextMask {
@@ -31,8 +31,8 @@ struct TextMask {
 class Font {
  public:
   // Fonts are shared, and live as long as the layer.
-  static const Font& Get(const FontSpec& spec);
-  explicit Font(const FontSpec& spec);
+  static const Font& Get(const FontDescription& description);
+  explicit Font(const FontDescription& description);
 
   int Height() const { return m_height; }
   int Ascent() const { return m_ascent; }

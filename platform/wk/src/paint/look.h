@@ -73,7 +73,7 @@ struct Look {
   std::optional<WkDrawMode> fit;  // without it, the image's own mode
 
   ByState<PixColor> color{0xFF000000};
-  FontSpec font;
+  FontDescription font;
   Align align = Align::Start;
   Align valign = Align::Center;
   RECT padding{};
