@@ -192,6 +192,8 @@ class Journey(unittest.TestCase):
         self.profile = self.folder / "profile"
         self.app = Path(os.environ["TEST_APP"])
         self._lines_seen = {}
+        # The display outlives a case, and so does the pointer: one left over a button paints it in its hover colour.
+        xdotool("mousemove", 0, 0)
 
     def tearDown(self):
         subprocess.run(["import", "-silent", "-window", "root", self.folder / "screen.png"])
