@@ -20,7 +20,7 @@ struct Verdict {
 };
 
 // For failures that have no code of their own in the panel.
-inline constexpr auto kLoginRefused = LoginResult{3};
+inline constexpr auto kLoginRefused = LoginResult::Refused;
 
 // Lives as long as its attempt, and in any case until Run has returned, so Run may enter a modal loop.
 class Challenge {

@@ -23,6 +23,7 @@ enum class LoginResult : int {
   Success = -2,
   TimeOut = 1,
   WrongPassword = 2,
+  Refused = 3,  // Has no handling of its own: the prompt says it all.
   NewEncryption = 6,
   Silent = 7,  // Ended without anything to tell the user, as after a cancel.
   PasswordExpired = 8,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <sharekit/fmt_string.h>
+#include <signdeck/login_data.h>
 
 #include <optional>
 
@@ -12,10 +13,15 @@ inline CZvStringW FormatAlreadySignedIn(const CZvStringW& account) {
   return CFmtString().PropertyStr(L"ACCOUNT", account).DoFormat(LoadPlatformString(L"Signdeck_TheSameAccount"));
 }
 
-// What to tell the user; nothing when the account may sign in.
-inline std::optional<CZvStringW> FindLoginRefusal(const CZvStringW& account) {
+struct LoginRefusal {
+  LoginResult code;  // What the client's login would end with, had it been started.
+  CZvStringW text;   // What to tell the user.
+};
+
+// Nothing when the account may sign in.
+inline std::optional<LoginRefusal> FindLoginRefusal(const CZvStringW& account) {
   DWORD instances = 0;
-  if (IsAccountInUse(account, &instances)) return FormatAlreadySignedIn(account);
-  if (instances >= kMaxClientInstances) return LoadPlatformString(L"Signdeck_ExceedAppNum");
-  return std::nullopt;
+  if (IsAccountInUse(account, &instances)) return {{LoginResult::AlreadyLoggedIn, FormatAlreadySignedIn(account)}};
+  if (instances < kMaxClientInstances) return std::nullopt;
+  return {{LoginResult::Refused, LoadPlatformString(L"Signdeck_ExceedAppNum")}};
 }

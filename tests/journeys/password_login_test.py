@@ -108,3 +108,52 @@ class PasswordLogin(Journey):
         panel.wait_for_form()
         panel.sign_in("10001")
         self.window("Yuvo - 10001")
+
+
+class TwoPanelsAtOnce(Journey):
+    """Sign in pressed in two panels together, when only one of the two logins can succeed.
+
+    Each panel checks at once, before either client has signed in, and each spare a moment later, when one of them
+    may have. Whichever check refuses, the panel where Sign in was pressed says so, and nothing else stays behind.
+    """
+
+    def press_together(self, accounts):
+        panels = [self.open_panel(), self.open_panel()]
+        # Apart, and clear of the clients' windows, so that a click meant for one does not land on another.
+        for panel, place in zip(panels, [(40, 40), (40, 440)]):
+            xdotool("windowmove", panel.number, *place)
+            wait(lambda: panel.geometry[:2] == place, "the panel to move")
+        for panel, account in zip(panels, accounts):
+            panel.enter_account(account)
+            panel.enter_password()
+        spares = self.processes("_PreProcess")
+
+        for panel in panels:
+            panel.click(SIGN_IN_BUTTON)
+            time.sleep(0.04)
+
+        client = wait(lambda: [w for a in accounts for w in find_windows(f"Yuvo - {a}")], "a client to sign in")[0]
+        wait(lambda: len([p for p in panels if is_running(p.pid)]) == 1, "the panel that signed in to go")
+        refused = next(p for p in panels if is_running(p.pid))
+        refused.wait_for_message()
+        wait(lambda: not [pid for pid in spares if pid != client.pid and is_running(pid)], "the refused spare to end")
+        self.assertEqual([w.pid for w in find_windows(PANEL_TITLE)], [refused.pid])
+        return refused
+
+    def test_the_same_account_in_two_panels(self):
+        self.press_together(["10001", "10001"])
+        self.wait_for_log("error:0-9-0 10001 is already signed in")
+
+    def test_two_accounts_for_the_last_free_seat(self):
+        crowd = self.start("9", program="seat_holder.exe")
+        self.wait_for_log("seats taken")
+        refused = self.press_together(["10001", "10002"])
+        self.wait_for_log("error:0-3-0 Too many Yuvo windows")
+
+        # The password went with the spare that was refused, and the new client has taken the keyboard.
+        kill(crowd.pid)
+        self.wait_for_spare()
+        refused.click(PASSWORD_BOX)
+        refused.enter_password()
+        keys("Return")
+        wait(lambda: len(find_windows("Yuvo - 10001") + find_windows("Yuvo - 10002")) == 2, "both clients")

@@ -226,15 +226,32 @@ TEST_F(LoginProcess, AWithdrawnCodeQuestionClosesTheFrameAndAnswersWithWhatCameW
   }
 }
 
-TEST_F(LoginProcess, ARefusedSpareSaysWhyInAPanelOfItsOwn) {
+// Its panel checked too, but another client has signed in since: the panel shows the refusal, and nothing stays.
+TEST_F(LoginProcess, ARefusedSpareTellsItsPanelWhyAndEnds) {
   const SharedMemory states = HoldStates();
   m_host->signedIn = 10001;
   StartSpare();
   HandOver("*");
   EXPECT_FALSE(m_host->request);
   EXPECT_EQ(states.As<BYTE>()[0], LoginState_Failed);
+  const DataBag failure = IPCHandler::GetShareInfo(kShareLoginFailure);
+  EXPECT_EQ(failure.Find(LoginFailInfo::kLoginRet), LoginResult::AlreadyLoggedIn);
+  EXPECT_THAT(failure.Get(LoginFailInfo::kFailPrompt), HasSubstr(L"10001 is already signed in"));
+  EXPECT_THAT(m_panel->heard, Contains(kFailureNotice));
+  EXPECT_FALSE(IsWindowVisible(Window()));
+  EXPECT_TRUE(TakeQuit());
+}
+
+// The panel of several accounts leaves once all of them are through.
+TEST_F(LoginProcess, ARefusedOneOfSeveralSaysWhyInAPanelOfItsOwn) {
+  const SharedMemory states = HoldStates();
+  m_host->instances = 10;
+  StartSecondOfSeveral();
+  EXPECT_FALSE(m_host->request);
+  EXPECT_EQ(states.As<BYTE>()[1], LoginState_Failed);
+  EXPECT_THAT(m_panel->heard, Not(Contains(kFailureNotice)));
   EXPECT_TRUE(IsWindowVisible(Window()));
-  EXPECT_THAT(Message(), HasSubstr(L"10001 is already signed in"));
+  EXPECT_EQ(Message(), LoadPlatformString(L"Signdeck_ExceedAppNum"));
   ExpectPanelOfItsOwn();
 }
 

@@ -80,7 +80,7 @@ bool CLoginMainFrame::DoSingleLogin() {
   const auto refusal = FindLoginRefusal(m_strAccount);
   if (!refusal) return true;
   SetLoginState(LoginViewState::Idle);
-  ShowPanelMessage(*refusal);
+  ShowPanelMessage(refusal->text);
   FocusControl(m_accountForm.Box());
   m_timers.Erase(Timer::FocusInput);
   return false;

@@ -35,7 +35,7 @@ STDMETHODIMP CSigndeckMgr::InitSigndeck(LPCWSTR account) {
   const CZvStringW text(AsView(account));
   if (const auto refusal = FindLoginRefusal(text)) {
     ShowSigndeck(0, account);
-    Refuse(text, *refusal);
+    Refuse(text, refusal->text);
     return S_OK;
   }
 
@@ -93,8 +93,14 @@ HRESULT CSigndeckMgr::LoginWithMultiLoginDataAndHideUI_Internal(int mappingLengt
   WriteLog(LogLevel::Progress, L"MultiLogin", L"account=%s", account);
 
   if (const auto refusal = FindLoginRefusal(account)) {
+    // The panel checked as well, but another client may have signed in since. Where that panel waits for this one
+    // login, it shows the refusal as it shows the login's own failures, and this process ends.
+    if (HasSingleLoginSwitch()) {
+      return m_spMainFrame->OnLoginResult(refusal->code,
+                                          DataBag::Create().Set(LoginFailInfo::kFailPrompt, refusal->text));
+    }
     m_placer.StepAside(m_spMainFrame);
-    Refuse(account, *refusal);
+    Refuse(account, refusal->text);
     return S_OK;
   }
 
@@ -135,7 +141,8 @@ bool CSigndeckMgr::PrepareHiddenFrame() {
   return true;
 }
 
-// The frame reports the failure to the panel that is waiting for it, and becomes a panel itself.
+// No panel waits for this frame's login, or the one that does leaves once all its accounts are through: the frame
+// tells the user itself, and becomes a panel.
 void CSigndeckMgr::Refuse(const CZvStringW& account, const CZvStringW& reason) {
   if (!m_spMainFrame) return;
   m_spMainFrame->LoadAccount(account.c_str());
