@@ -14,12 +14,12 @@ class MultiAccount(Journey):
     def wait_for_ok_button(self, panel, shown=True):
         wait(lambda: (panel.colour((OK_BUTTON[0] + 35, OK_BUTTON[1] - 11)) == ACCENT) == shown, "the OK button")
 
-    def open_list(self, passwords):
+    def open_list(self, passwords, accounts=ACCOUNTS):
         panel = self.open_panel()
         panel.click(REMEMBER_BOX)  # Spares the question about remembering passwords.
         panel.click(SWITCH_BUTTON)
         wait(lambda: panel.colour((340, PASSWORD_BOX[1])) != WHITE, "the multi-account panel")
-        for button, account, password in zip(ADD_BUTTONS, ACCOUNTS, passwords):
+        for button, account, password in zip(ADD_BUTTONS, accounts, passwords):
             panel.click(button)
             self.wait_for_ok_button(panel)
             panel.wait_for_colour((250, 104), ACCENT, "the focus in the form's account box")
@@ -61,6 +61,21 @@ class MultiAccount(Journey):
         panel.enter_password()
         keys("Return")
         self.window("Yuvo - 10002")
+
+    def test_accounts_without_a_remembered_password_leave_the_list_and_the_user_is_told(self):
+        first = self.open_list([PASSWORD, "barley", PASSWORD], ["10001", "10002", "10006"])
+        first.click(FIRST_CHECK_BOX)
+        first.click(SIGN_IN_BUTTON)
+        first.wait_until_ended()
+        failures = wait(lambda: len(found := find_windows(PANEL_TITLE)) == 2 and found, "a window for each failure")
+        for window in failures:
+            window.click(CLOSE_BUTTON)
+        self.wait_until_all_ended()
+
+        panel = self.open_panel()
+        panel.wait_for_message()
+        panel.click(ADD_BUTTONS[0])
+        self.wait_for_ok_button(panel)
 
     def test_the_card_turns_over_and_back_and_the_form_still_works(self):
         panel = self.open_panel()

@@ -50,7 +50,7 @@ void CAddAccountFrame::FocusAccountBox() {
   FocusControl(m_accountForm.Box());
 }
 
-bool CAddAccountFrame::AddSavedAccount(const CZvStringW& account) {
+CAddAccountFrame::Outcome CAddAccountFrame::AddSavedAccount(const CZvStringW& account) {
   Reset(account);
   return AddAccount(/*byClick=*/false);
 }
@@ -98,20 +98,20 @@ void CAddAccountFrame::OnPasswordEdited() {
   if (m_accountForm.IsReady()) m_bufSavedPwd.Clear();
 }
 
-bool CAddAccountFrame::AddAccount(bool byClick) {
+CAddAccountFrame::Outcome CAddAccountFrame::AddAccount(bool byClick) {
   const auto account = ValidateAccount();
-  if (!account) return false;
+  if (!account) return Outcome::NotAnAccount;
 
   const CZvBuffer typed = ReadPasswordData(m_pPwdCtrl);
   if (typed.IsEmpty()) {
     if (m_pPwdCtrl && IsControlShown(m_pFrameWin)) m_pPwdCtrl->SetFocus(/*prompt=*/TRUE);
-    return false;
+    return Outcome::NoPassword;
   }
   if (const auto listed = FindAccount(m_accounts, *account); listed && listed != m_editIndex) {
     ShowMessage(L"IDS_MULTI_LOGIN_ADD_ACCOUNT_REPEATED");
-    return false;
+    return Outcome::Listed;
   }
-  if (!m_editIndex && m_accounts.size() == kMaxLoginAccounts) return false;
+  if (!m_editIndex && m_accounts.size() == kMaxLoginAccounts) return Outcome::NoRoom;
 
   (m_editIndex ? m_accounts[*m_editIndex] : m_accounts.emplace_back()) = {
       .account = *account,
@@ -121,7 +121,7 @@ bool CAddAccountFrame::AddAccount(bool byClick) {
   };
   m_hooks.listChanged(byClick);
   Hide();
-  return true;
+  return Outcome::Added;
 }
 
 std::optional<CZvStringW> CAddAccountFrame::ValidateAccount() {

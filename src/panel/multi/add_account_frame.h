@@ -26,9 +26,10 @@ class CAddAccountFrame {
   void ShowForEdit(size_t index);
   void FocusAccountBox();
 
+  enum class Outcome { Added, NotAnAccount, NoPassword, Listed, NoRoom };
+
   // Adds a saved account as the user would, without showing the form; for an empty text, the first that is not listed.
-  // False when it has no remembered password or is listed already.
-  bool AddSavedAccount(const CZvStringW& account);
+  Outcome AddSavedAccount(const CZvStringW& account);
 
  private:
   void Reset(CZvStringW account);
@@ -36,7 +37,7 @@ class CAddAccountFrame {
   void Show();
   void Hide();
 
-  bool AddAccount(bool byClick);
+  Outcome AddAccount(bool byClick);
   std::optional<CZvStringW> ValidateAccount();
   void DeleteAccount(const DataBag& event);
   void OnPasswordEdited();

@@ -1,10 +1,14 @@
 #include "panel/multi/multi_panel.h"
 
+#include <sharekit/fmt_string.h>
+
+#include "dialogs/simple_exception_frame.h"
 #include "framework/broken_skin.h"
 #include "framework/head_image.h"
 #include "framework/main_window.h"
 #include "services/accounts.h"
 #include "services/bus_events.h"
+#include "services/resources.h"
 
 namespace {
 
@@ -113,13 +117,31 @@ STDMETHODIMP CMultiSigndeck::MoveAccountToFrontByName(LPCWSTR account) {
 }
 
 void CMultiSigndeck::LoadAccountList() {
+  using Outcome = CAddAccountFrame::Outcome;
+  std::vector<CZvStringW> forgotten;
   if (const auto saved = ReadMultiLoginAccounts()) {
     for (const auto& [account, enabled] : *saved) {
-      if (m_addFrame.AddSavedAccount(account)) m_accounts.back().enabled = enabled;
+      const Outcome outcome = m_addFrame.AddSavedAccount(account);
+      if (outcome == Outcome::Added) m_accounts.back().enabled = enabled;
+      if (outcome == Outcome::NoPassword) forgotten.push_back(account);
     }
     if (saved->empty()) m_addFrame.AddSavedAccount({});
   }
   RefreshTiles();
+  TellForgottenAccounts(forgotten);
+}
+
+// An account takes part only with a password, and one that has never signed in here has none remembered. It leaves
+// the list, whose next save drops it for good; the user finds out why now, not when the tile is missed.
+void CMultiSigndeck::TellForgottenAccounts(const std::vector<CZvStringW>& accounts) {
+  if (accounts.empty()) return;
+  CZvStringW names;
+  for (const CZvStringW& account : accounts) names += (names.empty() ? L"" : L", ") + account;
+  const LPCWSTR key = accounts.size() == 1 ? L"Multi_Forgotten" : L"Multi_ForgottenSeveral";
+
+  const auto owner = GetMainPanel();
+  ShowSimpleMessage(CFmtString().PropertyStr(L"ACCOUNTS", names).DoFormat(LoadPlatformString(key)),
+                    owner ? owner.Get() : this);
 }
 
 // The account stays among the saved ones.

@@ -40,6 +40,7 @@ class CMultiSigndeck : public FrameWrapper<IMultiSigndeck> {
   bool BindControls();
   void BindTile(size_t index);
   void LoadAccountList();
+  void TellForgottenAccounts(const std::vector<CZvStringW>& accounts);
   void RemoveAccount(size_t index);
   void RefreshTiles(bool fadeIn = false);
   void SetFormOpen(bool open);

@@ -40,6 +40,11 @@ class MultiPanel : public Stage {
 
   bool IsFormOpen() const { return IsControlShown(Find(L"AddAccountFrame")); }
 
+  // Empty while no message is shown.
+  CZvStringW Message() const {
+    return ReadText(FindChildControl<IWkTextLabel>(Find(L"SimpleExceptionFrame"), L"Content"), &IWkTextLabel::GetText);
+  }
+
   void TearDown() override {
     m_multi->Close();
     m_multi.Reset();
@@ -53,6 +58,7 @@ TEST_F(MultiPanel, BeginsWithTheFirstSavedAccountWhenThereIsNoList) {
   Remember(10002);
   Open();
   EXPECT_THAT(Listed(), ElementsAre(L"10001"));
+  EXPECT_EQ(Message(), L"");
   EXPECT_FALSE(IsControlShown(Find(L"BigAddBtn_Frame")));
   EXPECT_TRUE(IsControlShown(Find(L"AddAccountBtn")));
 }
@@ -69,6 +75,23 @@ TEST_F(MultiPanel, KeepsEachFlagWithItsAccountWhenOneCannotBeLoaded) {
   RaiseFrameEvent(Find(L"OptionCtrl3"), WkEvent::kOptionStatus, DataBag::Create().Set(WkKey::kStatus, 30));
   RaiseFrameEvent(Find(L"OptionCtrl2"), WkEvent::kOptionStatus, DataBag::Create().Set(WkKey::kStatus, 50));
   EXPECT_EQ(Entries().back().status, 50);
+}
+
+// Until the list is saved again, which leaves them out.
+TEST_F(MultiPanel, SaysWhichSavedAccountsHaveNoPasswordToComeBackWith) {
+  Remember(10001, /*passwordSize=*/16);
+  Remember(10002);
+  WriteMultiLoginAccounts({{L"10001", true}, {L"10002", false}, {L"10006", true}});
+  Open();
+  EXPECT_THAT(Listed(), ElementsAre(L"(10002)"));
+  EXPECT_EQ(Message(), L"10001, 10006 left the list: their passwords are not remembered. Add them again.");
+  EXPECT_EQ(ReadMultiLoginAccounts()->size(), 3u);
+
+  m_multi->Close();
+  m_multi = CreateComObject<CMultiSigndeck>();
+  WriteMultiLoginAccounts({{L"10002", false}, {L"10006", true}});
+  Open();
+  EXPECT_EQ(Message(), L"10006 left the list: its password is not remembered. Add it again.");
 }
 
 TEST_F(MultiPanel, RemovingSavesTheListAndReorderingDoesNot) {
