@@ -126,17 +126,16 @@ class TwoPanelsAtOnce(Journey):
         for panel, account in zip(panels, accounts):
             panel.enter_account(account)
             panel.enter_password()
-        spares = self.processes("_PreProcess")
 
         for panel in panels:
             panel.click(SIGN_IN_BUTTON)
             time.sleep(0.04)
 
-        client = wait(lambda: [w for a in accounts for w in find_windows(f"Yuvo - {a}")], "a client to sign in")[0]
+        wait(lambda: [w for a in accounts for w in find_windows(f"Yuvo - {a}")], "a client to sign in")
         wait(lambda: len([p for p in panels if is_running(p.pid)]) == 1, "the panel that signed in to go")
         refused = next(p for p in panels if is_running(p.pid))
         refused.wait_for_message()
-        wait(lambda: not [pid for pid in spares if pid != client.pid and is_running(pid)], "the refused spare to end")
+        wait(lambda: len(self.processes()) == 3, "only the client, and the refused panel with one spare")
         self.assertEqual([w.pid for w in find_windows(PANEL_TITLE)], [refused.pid])
         return refused
 
