@@ -24,6 +24,8 @@ constexpr ZvClock::duration kCodeLife = 2min;
 
 void Log(std::wstring_view text) { ZvLog::Write(L"QRLogin", text); }
 
+CZvBuffer ReadPicture(std::wstring_view path) { return FS::ReadAll(path).value_or(CZvBuffer()); }
+
 }  // namespace
 
 QrService::QrService(LoopbackServer& site) : m_site(site) {
@@ -41,10 +43,14 @@ STDMETHODIMP QrService::Start(ISSOQRCallback* callback) {
   const std::lock_guard lock(m_codeMutex);
   m_code = std::make_shared<Code>(kPathPrefix + Utf8FromWS(Util::Encode::Encode16(token)));
   PostForCurrentCode([this] {
-    const CZvBuffer logo = FS::ReadAll(L"platformres:QRLogin\\phone.png").value_or(CZvBuffer());
+    const CZvBuffer logo = ReadPicture(L"platformres:QRLogin\\phone.png");
     const CZvBuffer picture = DrawQrCode(Utf8FromWS(GetAddress()), kPictureSide);
+    const CZvBuffer guide = ReadPicture(L"platformres:QRLogin\\guide.png");
     Report(QRLoginEventId::TitleLogo, DataBag::Create().Set(SSOQREventData::kTitleLogo, logo));
     Report(QRLoginEventId::NewCode, DataBag::Create().Set(SSOQREventData::kPicture, picture));
+    Report(QRLoginEventId::GuidePicture, DataBag::Create()
+                                             .Set(SSOQREventData::kGuidePicture, guide)
+                                             .Set(SSOQREventData::kGuideUrl, LoadText(L"HostQR_GuideUrl")));
     Log(L"code shown");
   });
   return S_OK;

@@ -111,6 +111,9 @@ class Window:
     def click(self, place):
         xdotool("mousemove", *self.on_screen(place), "click", 1)
 
+    def hover(self, place):
+        xdotool("mousemove", *self.on_screen(place))
+
     def shot(self, place=(0, 0), size=None, form="png"):
         """What the screen shows there, whichever window it belongs to; by default the whole window, as a PNG."""
         area = "{}x{}+{}+{}".format(*(size or self.geometry[2:]), *self.on_screen(place))

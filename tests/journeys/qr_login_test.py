@@ -7,6 +7,11 @@ from driver import *
 
 QR_BUTTON = (357, 273)
 QR_CODE = (150, 152)
+# The guide covers the upper part of the code while the pointer is on the code.
+GUIDE = (232, 112)
+GUIDE_BACKGROUND = (138, 126)
+ACCENT_SOFT = "#E3F1FB"
+BESIDE_THE_CODE = (60, 150)
 
 
 def ask(address, form=None):
@@ -32,6 +37,8 @@ class QrLogin(Journey):
         panel.click(QR_BUTTON)
         old = scan(panel)
         panel.click(QR_CODE)
+        # Off the code, which the guide covers in part while the pointer is on it.
+        panel.hover(BESIDE_THE_CODE)
         address = scan(panel, other_than=old)
 
         self.assertEqual(ask(old, b"account=10002"), 410)
@@ -74,3 +81,18 @@ class QrLogin(Journey):
         panel.sign_in("10001")
         self.wait_for_log("request for 10001 type:1")
         self.window("Yuvo - 10001")
+
+    def test_the_guide_comes_with_the_pointer_on_the_code_and_opens_its_page(self):
+        panel = self.open_panel()
+        panel.click(QR_BUTTON)
+        scan(panel)
+
+        panel.hover(QR_CODE)
+        panel.wait_for_colour(GUIDE_BACKGROUND, ACCENT_SOFT, "the guide")
+        panel.hover(BESIDE_THE_CODE)
+        wait(lambda: panel.colour(GUIDE_BACKGROUND) != ACCENT_SOFT, "the guide to go")
+
+        panel.hover(QR_CODE)
+        panel.wait_for_colour(GUIDE_BACKGROUND, ACCENT_SOFT, "the guide again")
+        panel.click(GUIDE)
+        self.wait_for_log(r"\[Url\] open https://example\.org/yuvo/help/qr-code ")

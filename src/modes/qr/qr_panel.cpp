@@ -6,6 +6,7 @@
 
 #include "dialogs/simple_exception_frame.h"
 #include "framework/signed_url.h"
+#include "framework/window_animation.h"
 #include "services/report_ids.h"
 #include "services/resources.h"
 #include "services/usage_counters.h"
@@ -20,6 +21,7 @@ static_assert(sizeof QRLoginMarker == 16);
 
 constexpr ZvClock::duration kLoadingPeriod = 120ms;
 constexpr int kLoadingFrames = 8;
+constexpr ZvClock::duration kGuideWatchPeriod = 120ms;
 
 constexpr PixColor kTipColor = 0xFF000000;
 constexpr SIZE kLongTipSize = {325, 34};
@@ -36,6 +38,11 @@ void ShowPicture(IWkImageCtrl* control, const CZvBuffer& encoded) {
 void OpenLink(std::wstring_view address) {
   OpenSignedUrl(address, /*uin=*/0);
   ReportById(ReportId8002fb6);
+}
+
+// Unlike PtInRect, this counts the right and bottom edges as inside.
+bool Encloses(const RECT& rect, POINT point) {
+  return point.x >= rect.left && point.x <= rect.right && point.y >= rect.top && point.y <= rect.bottom;
 }
 
 }  // namespace
@@ -77,7 +84,18 @@ STDMETHODIMP CQRSigndeck::OnDestroy() {
 
 STDMETHODIMP CQRSigndeck::OnFrameMessage(IWkElement* sender, tagBaseArg* message, BOOL* handled, LRESULT* result) {
   const bool onCode = sender && (sender == m_controls.code || sender == m_controls.codeLogo);
-  if (onCode && message->id == WkMessage::MouseUp) RequestQRCode();
+  const bool onGuide = sender && sender == m_controls.guide;
+  switch (message->id) {
+    case WkMessage::MouseEnter:
+    case WkMessage::MouseMove:
+      if (onCode) OnPointerOverCode();
+      break;
+    case WkMessage::MouseUp:
+      if (onCode) RequestQRCode();
+      if (onGuide && m_bGuideShown) OpenLink(m_strGuideUrl);
+      break;
+    default: break;
+  }
   return FrameWrapper::OnFrameMessage(sender, message, handled, result);
 }
 
@@ -122,13 +140,17 @@ void CQRSigndeck::CancelQRLogin() {
   CountAttemptTime();
 }
 
+// A success takes the guide down as a cancel does, or it would still be on show, with nothing to hide it, over the
+// code of the next attempt.
 void CQRSigndeck::LeaveAttempt() {
-  m_inAttempt = m_bCodeShown = m_bRefreshPending = false;
+  ShowGuide(false);
+  m_inAttempt = m_bGuideAvailable = m_bCodeShown = m_bRefreshPending = false;
   StopLoading();
   HideControl(m_controls.code);
   HideControl(m_controls.codeLogo);
   SetHidden(TRUE);
   CallIfPresent(m_controls.ownerBanner, &IWkWin::SetAlpha, 255);
+  m_timers.EraseAll();
 }
 
 void CQRSigndeck::CountAttemptTime() const {
@@ -146,7 +168,10 @@ STDMETHODIMP CQRSigndeck::OnSSOQREvent(QRLoginEventId id, IZvData* data) {
     case QRLoginEventId::ScanState: OnScanState(event); break;
     case QRLoginEventId::Failed: OnFailure(event); break;
     case QRLoginEventId::Succeeded: OnSuccess(event); break;
-    case QRLoginEventId::StartFailed: ShowFailurePicture(L"QRLogin_SSOFailed"); break;
+    case QRLoginEventId::StartFailed:
+      ShowFailurePicture(L"QRLogin_SSOFailed");
+      m_bGuideAvailable = false;
+      break;
   }
   return S_OK;
 }
@@ -163,17 +188,18 @@ void CQRSigndeck::OnNewCode(const DataBag& event) {
   m_bRefreshPending = false;
 }
 
-// The guide is taken and counted, but no step of the login brings it on show.
 void CQRSigndeck::OnGuidePicture(const DataBag& event) {
   ShowPicture(m_controls.guide, event.Get(SSOQREventData::kGuidePicture));
-  CallIfPresent(m_controls.guide, &IWkWin::SetCursor,
-                event.Get(SSOQREventData::kGuideUrl).empty() ? L"arrow" : L"hand");
+  m_bGuideAvailable = true;
+  m_strGuideUrl = event.Get(SSOQREventData::kGuideUrl);
+  CallIfPresent(m_controls.guide, &IWkWin::SetCursor, m_strGuideUrl.empty() ? L"arrow" : L"hand");
   ReportById(ReportId8002fb7);
 }
 
 void CQRSigndeck::OnScanState(const DataBag& event) {
   if (event.Get(SSOQREventData::kScanState) != QRScanState::Scanned) return;
   SetTip(TipIcon::Success, event.Get(SSOQREventData::kScanText));
+  m_bGuideAvailable = false;
   ReportById(ReportId8002fb1);
 }
 
@@ -186,7 +212,7 @@ void CQRSigndeck::OnFailure(const DataBag& event) {
   }
   SetCodeCursor(L"hand");
   ReportById(m_bCodeShown ? ReportId8002fb2 : ReportId8002fb3);
-  m_bRefreshPending = false;
+  m_bRefreshPending = m_bGuideAvailable = false;
 }
 
 void CQRSigndeck::OnSuccess(const DataBag& event) {
@@ -220,10 +246,38 @@ void CQRSigndeck::OnLinkClick(const DataBag& link) {
   }
 }
 
-void CQRSigndeck::OnTimer(Timer) {
-  CallIfPresent(m_controls.loading, &IWkImageCtrl::SetImageFile,
-                PicturePath(Format(L"%d.png", m_nLoadingFrame)).c_str());
-  m_nLoadingFrame = m_nLoadingFrame % kLoadingFrames + 1;
+void CQRSigndeck::OnTimer(Timer id) {
+  switch (id) {
+    case Timer::Loading:
+      CallIfPresent(m_controls.loading, &IWkImageCtrl::SetImageFile,
+                    PicturePath(Format(L"%d.png", m_nLoadingFrame)).c_str());
+      m_nLoadingFrame = m_nLoadingFrame % kLoadingFrames + 1;
+      break;
+    case Timer::GuideWatch: WatchGuide(); break;
+  }
+}
+
+// The guide is offered on a code that is not about to be replaced.
+void CQRSigndeck::OnPointerOverCode() {
+  if (!m_bLoading) ShowGuide(true);
+}
+
+void CQRSigndeck::WatchGuide() {
+  const RECT code = ReadValue(m_controls.code, &IWkWin::GetScreenRect);
+  if (POINT pointer; GetCursorPos(&pointer) && !Encloses(code, pointer)) ShowGuide(false);
+}
+
+void CQRSigndeck::ShowGuide(bool show) {
+  if (show == m_bGuideShown || (show && !m_bGuideAvailable)) return;
+  if (show) {
+    m_timers.SetInterval(Timer::GuideWatch, kGuideWatchPeriod);
+  } else {
+    m_timers.Erase(Timer::GuideWatch);
+  }
+  ShowControl(m_controls.guide);
+  AnimateWindowAlpha(m_controls.guide, show ? 0 : 255, show ? 255 : 0);
+  if (!show) HideControl(m_controls.guide);
+  m_bGuideShown = show;
 }
 
 void CQRSigndeck::StartLoading() {

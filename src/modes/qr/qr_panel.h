@@ -40,7 +40,8 @@ class CQRSigndeck : public FrameWrapper<IQRSigndeck> {
   STDMETHODIMP IsWaiting(BOOL* waiting) override;
 
  private:
-  enum class Timer { Loading = 1 };
+  // GuideWatch hides the guide once the pointer has left the code.
+  enum class Timer { Loading = 1, GuideWatch = 2 };
   enum class TipIcon { None, Success, Error };
 
   struct Controls {
@@ -67,11 +68,14 @@ class CQRSigndeck : public FrameWrapper<IQRSigndeck> {
   void OnCancelButton();
   void OnLinkClick(const DataBag& link);
   void OnTimer(Timer);
+  void OnPointerOverCode();
+  void WatchGuide();
 
   void StartLoading();
   void StopLoading();
   void ShowFailurePicture(LPCWSTR tipKey);
   void SetCodeCursor(LPCWSTR cursor);
+  void ShowGuide(bool show);
   void SetTip(TipIcon icon, const CZvStringW& text);
   void LayoutTip(bool withIcon);
 
@@ -79,6 +83,9 @@ class CQRSigndeck : public FrameWrapper<IQRSigndeck> {
   bool m_bCodeShown = false;
   bool m_bRefreshPending = false;
   bool m_bLoading = false;
+  bool m_bGuideShown = false;
+  bool m_bGuideAvailable = false;
+  CZvStringW m_strGuideUrl;
   int m_nLoadingFrame = 1;
   ZvClock::time_point m_attemptStart;
   MultiLoginAccountList m_accountList;

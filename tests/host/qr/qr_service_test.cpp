@@ -34,7 +34,7 @@ class QrLogin : public testing::Test {
   // Gives the path in the new code's address.
   std::string NewCodePath() {
     EXPECT_EQ(service->Start(listener), S_OK);
-    EXPECT_THAT(TakeEvents(), ElementsAre(TitleLogo, NewCode));
+    EXPECT_THAT(TakeEvents(), ElementsAre(TitleLogo, NewCode, GuidePicture));
     return Util::Convert::Utf8FromWS(service->GetAddress().substr(site.Url(L"").size()));
   }
 
@@ -59,6 +59,8 @@ class QrLogin : public testing::Test {
 
 TEST_F(QrLogin, AScanAndAConfirmationEarnOneTicketForThatAccount) {
   const std::string path = NewCodePath();
+  EXPECT_FALSE(listener->last.Get(SSOQREventData::kGuidePicture).IsEmpty());
+  EXPECT_THAT(listener->last.Get(SSOQREventData::kGuideUrl), testing::StartsWith(L"https://example.org/"));
   const auto page = phone.Get(path);
   ASSERT_TRUE(page);
   EXPECT_THAT(page->body, HasSubstr("value=\"user@example.org\""));

@@ -1,5 +1,6 @@
 // The panel and the hook together, with one window in the slots of both processes.
 
+#include <basekit/url.h>
 #include <fwbase/multi_login.h>
 #include <gmock/gmock.h>
 #include <signdeck/ipc.h>
@@ -42,10 +43,15 @@ class QRLogin : public Stage {
     m_qr->OnCreate(m_panel, nullptr);
     m_hook.SetPanel(m_qr);
     m_hook.Hook(Handle());
+    Util::URL::SetOpener([this](const CZvStringW& address) {
+      m_opened.push_back(address);
+      return true;
+    });
     PumpMessages();
   }
 
   void TearDown() override {
+    Util::URL::SetOpener({});
     m_hook.Unhook();
     m_qr.Reset();
   }
@@ -64,6 +70,20 @@ class QRLogin : public Stage {
   static DataBag Confirmation() {
     return DataBag::Create().Set(kUin, 10001).Set(kTicket, CZvBuffer(AsBytes("ticket")));
   }
+  static DataBag Guide() { return DataBag::Create().Set(kGuideUrl, L"https://example.org/scan"); }
+
+  // Where the pointer is, as the window and GetCursorPos both see it.
+  void PointAt(POINT screen) const {
+    SetCursorPos(screen.x, screen.y);
+    ScreenToClient(Handle(), &screen);
+    SendMessageW(Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(screen.x, screen.y));
+  }
+  void PointAtCode() const {
+    const RECT code = CodeRect();
+    PointAt({(code.left + code.right) / 2, code.bottom - 10});
+  }
+  RECT CodeRect() const { return ReadValue(Find(L"QRCode"), &IWkWin::GetScreenRect); }
+  bool GuideShown() const { return IsControlShown(Find(L"QRGuidPic")); }
 
   bool IsWaiting() const { return ReadValue(m_qr, &IQRSigndeck::IsWaiting); }
   std::vector<LoginAccount> Accounts() const {
@@ -72,6 +92,7 @@ class QRLogin : public Stage {
     return list.entries;
   }
 
+  std::vector<CZvStringW> m_opened;
   QRLoginWindowHook& m_hook = QRLoginWindowHook::GetInstance();
   CComPtr<FakeService> m_service = CreateComObject<FakeService>();
   CComPtr<IQRSigndeck> m_qr = CreateQRSigndeck();
@@ -127,6 +148,75 @@ TEST_F(QRLogin, AsksAgainOnlyWhileItWaitsOrOnceForClicks) {
   ClickAndPump(L"QRCode");
   ClickAndPump(L"QRCode");
   EXPECT_EQ(m_service->starts, 3);
+}
+
+TEST_F(QRLogin, TheGuideStaysWhileThePointerIsOnTheCodeAndOpensItsPage) {
+  TestClock clock;
+  Begin();
+  Report(NewCode);
+  PointAtCode();
+  EXPECT_FALSE(GuideShown()) << "before a guide has come";
+
+  Report(GuidePicture, Guide());
+  PointAtCode();
+  ASSERT_TRUE(GuideShown());
+  const RECT code = CodeRect();
+  PointAt({code.right, code.bottom});
+  clock.Advance(120ms);
+  EXPECT_TRUE(GuideShown()) << "the edges are the code's";
+
+  ClickAndPump(L"QRGuidPic");
+  EXPECT_THAT(m_opened, testing::ElementsAre(L"https://example.org/scan"));
+  EXPECT_EQ(m_service->starts, 1);
+
+  PointAt({code.right + 1, code.bottom});
+  clock.Advance(120ms);
+  EXPECT_FALSE(GuideShown());
+  ClickAndPump(L"QRGuidPic");
+  EXPECT_EQ(m_opened.size(), 1u) << "the place of a hidden guide is the code's";
+  EXPECT_EQ(m_service->starts, 2);
+}
+
+TEST_F(QRLogin, OffersNoGuideForACodeThatFailedWasScannedOrIsBeingReplaced) {
+  TestClock clock;
+  const std::pair<const char*, std::function<void()>> steps[] = {
+      {"a failure", [&] { Report(Failed); }},
+      {"a scan", [&] { Report(ScanState, DataBag::Create().Set(kScanState, QRScanState::Scanned)); }},
+      {"a start that failed", [&] { SendMessageW(Handle(), LoginIpc_QRStartFailed, 0, 0); }},
+      {"a new attempt", [&] { Begin(); }},
+  };
+  for (const auto& [step, take] : steps) {
+    PointAt({0, 0});
+    clock.Advance(120ms);
+    Begin();
+    Report(NewCode);
+    Report(GuidePicture, Guide());
+    take();
+    PointAtCode();
+    EXPECT_FALSE(GuideShown()) << "after " << step;
+  }
+}
+
+TEST_F(QRLogin, AnAttemptThatEndsTakesItsGuideAlong) {
+  TestClock clock;
+  const std::pair<const char*, std::function<void()>> ends[] = {
+      {"a success", [&] { Report(Succeeded, Confirmation()); }},
+      {"a cancel", [&] { ClickAndPump(L"CancelBtn"); }},
+  };
+  for (const auto& [end, take] : ends) {
+    Begin();
+    Report(NewCode);
+    Report(GuidePicture, Guide());
+    PointAtCode();
+    ASSERT_TRUE(GuideShown());
+    take();
+    EXPECT_FALSE(GuideShown()) << "after " << end;
+
+    Begin();
+    Report(NewCode);
+    PointAtCode();
+    EXPECT_FALSE(GuideShown()) << "in the attempt after " << end;
+  }
 }
 
 TEST_F(QRLogin, SaysSoWhenTheHostHasNoService) {
