@@ -239,8 +239,12 @@ void CQRSigndeck::OnCancelButton() {
 
 void CQRSigndeck::OnLinkClick(const DataBag& link) {
   const CZvStringW label = link.Get(WkKey::kLabel);
-  if (const auto address = m_links.FindUrl(label)) {
-    *address == L"OnQRRefresh" ? RequestQRCode() : OpenLink(*address);
+  if (const auto address = m_links.FindUrl(label); address && *address == L"OnQRRefresh") {
+    RequestQRCode();
+    // The link goes with the text that the new code brings, and the focus would go nowhere with it.
+    FocusControl(m_controls.cancel);
+  } else if (address) {
+    OpenLink(*address);
   } else if (label == L"Link_OpenIM_Web_Site") {
     OpenLink(LoadPlatformString(L"OpenIM_Web_Site_URL"));
   }

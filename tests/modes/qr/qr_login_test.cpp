@@ -219,6 +219,21 @@ TEST_F(QRLogin, AnAttemptThatEndsTakesItsGuideAlong) {
   }
 }
 
+TEST_F(QRLogin, TheKeysGoToCancelOnceTheLinkForANewCodeHasGone) {
+  Begin();
+  Report(NewCode);
+  Report(Failed, DataBag::Create().Set(kErrorCode, kQRErrorExpired));
+  FocusControl(Find(L"TipContent"));
+  Press(VK_RETURN);
+  PumpMessages();
+  Report(NewCode);
+  ASSERT_EQ(m_service->starts, 2);
+
+  Press(VK_SPACE);
+  PumpMessages();
+  EXPECT_TRUE(ReadValue(m_qr, &IWkWin::IsHidden)) << "the panel was not cancelled";
+}
+
 TEST_F(QRLogin, SaysSoWhenTheHostHasNoService) {
   m_platform.GetCore().RegisterService<ISSOQRService>(nullptr);
   Begin();
