@@ -8,6 +8,8 @@ OK_BUTTON = (314, 272)
 ADD_BUTTONS = [(194, 148), (249, 148), (304, 148)]
 FIRST_CHECK_BOX = (51, 209)
 ACCOUNTS = ["10001", "10002", "10003"]
+# Where the focus ring passes just left of each tile's picture, or of the add button that takes the tile's place.
+TILE_RINGS = [(42, 148), (152, 148), (262, 148)]
 
 
 class MultiAccount(Journey):
@@ -47,6 +49,20 @@ class MultiAccount(Journey):
         self.window("Yuvo - 10002")
         self.window("Yuvo - 10003")
         wait(lambda: len(self.processes()) == 2, "the panel and its unused spare to end")
+
+    def test_the_focus_stays_with_the_tile_that_the_keyboard_edits_or_removes(self):
+        panel = self.open_list([PASSWORD] * 3)
+        keys(*["shift+Tab"] * 6)  # From the sign-in button back over the third tile's controls, to the second one.
+        panel.wait_for_colour(TILE_RINGS[1], FOCUS_RING, "the focus on the second tile")
+        keys("space")
+        self.wait_for_ok_button(panel)
+        keys("Escape")
+        self.wait_for_ok_button(panel, shown=False)
+        panel.wait_for_colour(TILE_RINGS[1], FOCUS_RING, "the focus back on the second tile")
+
+        keys("Tab", "Tab", "Tab", "Delete")
+        panel.wait_for_colour(TILE_RINGS[2], FOCUS_RING, "the focus on the add button in the third tile's place")
+        self.assertNotEqual(panel.colour(TILE_RINGS[1]), FOCUS_RING)
 
     def test_an_account_that_fails_gets_a_panel_of_its_own_and_holds_nobody_up(self):
         first = self.open_list([PASSWORD, "barley", PASSWORD])

@@ -29,14 +29,15 @@ STDMETHODIMP CMultiSigndeck::OnCreate(IWkElement* parent, IZvData*) {
 }
 
 bool CMultiSigndeck::BindControls() {
-  const auto bigAddButton = FindChildControl<IWkButton>(this, L"AddAccountBigButton");
+  m_pBigAddButton = FindChildControl<IWkButton>(this, L"AddAccountBigButton");
   m_pBigAddBtnFrame = FindChildControl(this, L"BigAddBtn_Frame");
   m_pAddButton = FindChildControl<IWkButton>(this, L"AddAccountBtn");
   m_pAccountsArea = FindChildControl(this, L"Accounts_Area");
-  if (!m_addFrame.BindControls(this) || !bigAddButton || !m_pBigAddBtnFrame || !m_pAddButton) return false;
+  if (!m_addFrame.BindControls(this) || !m_pBigAddButton || !m_pBigAddBtnFrame || !m_pAddButton) return false;
 
-  m_binder.Bind(bigAddButton, WkEvent::kClick, &CMultiSigndeck::OnAddAccountClick);
-  m_binder.Bind(m_pAddButton, WkEvent::kClick, &CMultiSigndeck::OnAddAccountClick);
+  for (IWkWin* button : {m_pBigAddButton.Get(), m_pAddButton.Get()}) {
+    m_binder.Bind(button, WkEvent::kClick, [this, button] { OnAddAccountClick(button); });
+  }
   for (size_t index = 0; index < m_tiles.size(); ++index) BindTile(index);
   return true;
 }
@@ -69,7 +70,8 @@ void CMultiSigndeck::BindTile(size_t index) {
 
   m_messages.AttachSink(tile.image);
   m_messages.Register(tile.image, WkMessage::Click, [this, index] { OnEditAccount(index); });
-  m_messages.Register(tile.image, WkMessage::KeyDown, [this, index](const tagBaseArg& key) { OnTileKey(index, key); });
+  m_messages.Register(tile.image, WkMessage::KeyDown,
+                      [this, index](const tagBaseArg& key) { return OnTileKey(index, key); });
   m_messages.Register(tile.image, WkMessage::Paint, [this, index](const tagBaseArg& paint) {
     if (index < m_accounts.size()) DrawHeadImage(m_tiles[index].image, m_accounts[index].headImage, paint.canvas);
     return index < m_accounts.size();
@@ -82,6 +84,7 @@ STDMETHODIMP CMultiSigndeck::OnDestroy() {
   m_binder.UnbindAll();
   m_messages.UnbindAll();
   m_addFrame.Unbind();
+  m_formOpener.Reset();
   m_accounts.clear();
   return FrameWrapper::OnDestroy();
 }
@@ -181,25 +184,45 @@ void CMultiSigndeck::SetFormOpen(bool open) {
   RaiseFrameEvent(GetMainPanel(), kPanelEventDismissMessages);
   if (open) {
     m_timers.SetTimeout(Timer::FocusForm, kMoment);
+    return;
+  }
+  m_timers.Erase(Timer::FocusForm);
+  // An add button that the new account has filled up is gone.
+  const CComPtr<IWkWin> opener = std::exchange(m_formOpener, nullptr);
+  if (IsControlShown(opener)) {
+    FocusControl(opener);
   } else {
-    m_timers.Erase(Timer::FocusForm);
-    FocusControl(m_accounts.empty() ? FindChildControl(this, L"AddAccountBigButton")
-                                    : FindChildControl(g_pMainFrame, L"Login_Btn"));
+    FocusControl(m_accounts.empty() ? m_pBigAddButton : FindChildControl(g_pMainFrame, L"Login_Btn"));
   }
 }
 
-void CMultiSigndeck::OnAddAccountClick() { m_addFrame.ShowForAdd(); }
+void CMultiSigndeck::OnAddAccountClick(IWkWin* button) {
+  m_formOpener = button;
+  m_addFrame.ShowForAdd();
+}
 
 void CMultiSigndeck::OnEditAccount(size_t index) {
   m_tiles[index].hoverTimer.Stop();
   HideControl(m_tiles[index].remove);
+  m_formOpener = m_tiles[index].image;
   m_addFrame.ShowForEdit(index);
 }
 
 // What the pointer does with a tile, for the keyboard.
-void CMultiSigndeck::OnTileKey(size_t index, const tagBaseArg& message) {
-  if (message.code == VK_SPACE) OnEditAccount(index);
-  if (message.code == VK_DELETE) RemoveAccount(index);
+bool CMultiSigndeck::OnTileKey(size_t index, const tagBaseArg& message) {
+  if (message.code == VK_SPACE) {
+    OnEditAccount(index);
+    return true;
+  }
+  if (message.code != VK_DELETE) return false;
+  RemoveAccount(index);
+  // The focus stays in the tile's place, which the next account or an add button takes.
+  if (index < m_accounts.size()) {
+    FocusControl(m_tiles[index].image);
+  } else {
+    FocusControl(m_accounts.empty() ? m_pBigAddButton : m_pAddButton);
+  }
+  return true;
 }
 
 void CMultiSigndeck::OnTileHover(size_t index, bool entered) {

@@ -45,9 +45,9 @@ class CMultiSigndeck : public FrameWrapper<IMultiSigndeck> {
   void RefreshTiles(bool fadeIn = false);
   void SetFormOpen(bool open);
 
-  void OnAddAccountClick();
+  void OnAddAccountClick(IWkWin* button);
   void OnEditAccount(size_t index);
-  void OnTileKey(size_t index, const tagBaseArg& message);
+  bool OnTileKey(size_t index, const tagBaseArg& message);
   void OnTileHover(size_t index, bool entered);
   void OnTimer(Timer) { m_addFrame.FocusAccountBox(); }
 
@@ -60,7 +60,9 @@ class CMultiSigndeck : public FrameWrapper<IMultiSigndeck> {
   TileHover m_hover;
   CComPtr<IWkWin> m_pAccountsArea;
   CComPtr<IWkWin> m_pBigAddBtnFrame;
+  CComPtr<IWkWin> m_pBigAddButton;
   CComPtr<IWkWin> m_pAddButton;
+  CComPtr<IWkWin> m_formOpener;  // The tile or button that opened the form gets the focus back when it closes.
   FrameEventBinder<CMultiSigndeck> m_binder{this};
   FrameMessageBinder<CMultiSigndeck> m_messages{this};
   Timers<Timer> m_timers{this, &CMultiSigndeck::OnTimer};
