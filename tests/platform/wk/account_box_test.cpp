@@ -64,6 +64,16 @@ TEST_F(AccountBox, TheEnterThatPicksARowDoesNotSignIn) {
   EXPECT_THAT(Heard(), ElementsAre(L"sign in"));
 }
 
+TEST_F(AccountBox, F4AndAltWithAnArrowDropTheListDownAndFoldItUp) {
+  for (const std::vector<WORD>& keys : {std::vector<WORD>{VK_F4}, {VK_MENU, VK_DOWN}, {VK_MENU, VK_UP}}) {
+    Press(keys);
+    EXPECT_TRUE(Dropped()) << "key " << keys.back();
+    Press(keys);
+    EXPECT_FALSE(Dropped()) << "key " << keys.back();
+  }
+  EXPECT_EQ(Text(), L"") << "no row was picked";
+}
+
 TEST_F(AccountBox, ALongListScrollsToTheHighlightedRowAndTakesClicks) {
   Click(ChildOf(Box(), {kArrow}));
   Press({VK_NEXT});

@@ -107,6 +107,11 @@ std::optional<LRESULT> Keyboard::OnMessage(UINT message, WPARAM wParam, LPARAM) 
       }
       return 0;
     case WM_KEYDOWN: OnKeyDown(wParam); return 0;
+    case WM_SYSKEYDOWN:
+      // Windows' own boxes drop their list down, and fold it up, with Alt and an arrow as with F4.
+      if (wParam != VK_DOWN && wParam != VK_UP) return std::nullopt;
+      OnKeyDown(VK_F4);
+      return 0;
     case WM_CHAR:
       if (const Ref<Element> holder = m_holder) holder->OnChar(static_cast<wchar_t>(wParam));
       return 0;
