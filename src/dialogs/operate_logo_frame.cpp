@@ -31,7 +31,13 @@ STDMETHODIMP COperateLogoFrame::OnDestroy() {
 
 STDMETHODIMP COperateLogoFrame::OnFrameMessage(IWkElement* sender, tagBaseArg* message, BOOL* handled,
                                                LRESULT* result) {
-  if (message->id != WkMessage::MouseDown) return FrameWrapper::OnFrameMessage(sender, message, handled, result);
+  // Enter or Space on the picture follows its link as a click does, and goes no further.
+  const bool keyed = message->id == WkMessage::KeyDown && sender == m_picture &&
+                     (message->code == VK_RETURN || message->code == VK_SPACE);
+  if (message->id != WkMessage::MouseDown && !keyed) {
+    return FrameWrapper::OnFrameMessage(sender, message, handled, result);
+  }
+  if (keyed) *handled = TRUE;
   if (sender == m_picture && !m_pictureLink.empty()) {
     ReportById(kReportPictureClicked);
     Util::URL::OpenUrlInIM(m_pictureLink);

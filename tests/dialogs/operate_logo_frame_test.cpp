@@ -36,6 +36,11 @@ TEST_F(OperateLogo, AsksUntilThereIsAPictureWhoseClickOpensItsLink) {
   ASSERT_EQ(logo->OnCreate(m_panel, nullptr), S_OK);
   Click(L"imagestatic");
   EXPECT_THAT(m_opened, ElementsAre(L"https://a/$UIN$"));
+
+  m_opened.clear();
+  FocusControl(Find(L"imagestatic"));
+  for (const UINT key : {VK_RETURN, VK_SPACE, VK_DOWN}) Press(key);
+  EXPECT_THAT(m_opened, ElementsAre(L"https://a/$UIN$", L"https://a/$UIN$")) << "Enter and Space follow the link";
 }
 
 }  // namespace

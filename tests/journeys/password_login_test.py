@@ -81,6 +81,20 @@ class PasswordLogin(Journey):
         panel.sign_in("10001")
         self.window("Yuvo - 10001")
 
+    def test_the_link_under_the_signing_in_view_is_reached_with_tab(self):
+        panel = self.open_panel()
+        write("10009")
+        keys("Tab")
+        write(PASSWORD)
+        keys("Return")
+        panel.wait_for_colour((131, 272), FOCUS_RING, "the focus on the Cancel button")
+        keys("Tab")
+        panel.wait_for_colour((194, 225), FOCUS_RING, "the focus on the link")
+        self.skip_log("open .*/news")
+        keys("Return")
+        self.wait_for_log("open .*/news")
+        panel.cancel()
+
     def test_an_account_that_is_signed_in_is_refused(self):
         self.open_panel().sign_in("user@example.org")
         self.window("Yuvo - user@example.org")
