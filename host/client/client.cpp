@@ -4,7 +4,9 @@
 #include <fwutil/app_framework.h>
 #include <fwutil/message_box.h>
 #include <sharekit/file.h>
+#include <sharekit/handle.h>
 #include <sharekit/log.h>
+#include <sharekit/system.h>
 #include <signdeck/class_ids.h>
 #include <signdeck/data_report_mgr.h>
 #include <signdeck/ipc_reporter.h>
@@ -33,6 +35,22 @@ bool RefuseToStart(const CZvStringW& reason) {
   Log(text);
   Util::Misc::MessageBoxExByHwnd(nullptr, text, product, MB_ICONERROR);
   return false;
+}
+
+// A panel in a process of its own, which shows the account and does not sign in by itself.
+bool StartPanelFor(const CZvStringW& account) {
+  const CZvStringW program = Util::Sys::GetModulePath(nullptr);
+  CZvStringW commandLine = Util::Sys::QuoteArgument(program) + L" /noAutoLogin " +
+                           Util::Sys::QuoteArgument(CZvStringW(kAccountArgument) + account);
+  STARTUPINFOW startup{.cb = sizeof(startup)};
+  PROCESS_INFORMATION started{};
+  if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                      &started)) {
+    return false;
+  }
+  // Nothing here waits for the panel.
+  const UniqueHandle process(started.hProcess), thread(started.hThread);
+  return true;
 }
 
 // Also ends on a WM_QUIT that was posted to a window.
@@ -77,7 +95,8 @@ Client::~Client() {
 int Client::Run(std::span<const CZvStringW> arguments) {
   const auto loginArgument = FindLoginArgument(arguments);
   const bool byFace = std::ranges::count(arguments, kFaceArgument) > 0;
-  const bool started = StartSigndeck() && (loginArgument ? EnterLoginProcess(*loginArgument) : ShowPanel(byFace));
+  const bool started = StartSigndeck() && (loginArgument ? EnterLoginProcess(*loginArgument)
+                                                         : ShowPanel(byFace, FindShownAccount(arguments)));
   return started ? RunMessageLoop() : EXIT_FAILURE;
 }
 
@@ -95,11 +114,12 @@ bool Client::StartSigndeck() {
   return m_manager || RefuseToStart(L"Signdeck.dll is missing or damaged");
 }
 
-bool Client::ShowPanel(bool byFace) {
+bool Client::ShowPanel(bool byFace, const CZvStringW& account) {
   Util::Misc::SetEnablePreload(true);
   BOOL severalAccounts = FALSE;
-  if (!byFace) m_manager->IsMultiLoginAllowed(&severalAccounts);
-  severalAccounts ? m_manager->ShowSigndeckMulti() : m_manager->ShowSigndeck(0, nullptr);
+  if (!byFace && account.empty()) m_manager->IsMultiLoginAllowed(&severalAccounts);
+  severalAccounts ? m_manager->ShowSigndeckMulti()
+                  : m_manager->ShowSigndeck(0, account.empty() ? nullptr : account.c_str());
 
   // Without a window the panel has already told the user why.
   if (!GetLoginFrame()) return false;
@@ -125,7 +145,7 @@ void Client::OnSignedIn(const CZvStringW& account) {
 
   RECT place{};
   m_manager->QueryMainFrameRect(&place);
-  m_signedInWindow = OpenSignedInWindow(account, place);
+  m_signedInWindow = OpenSignedInWindow(account, place, [this, account] { SignOut(account); });
   if (!m_signedInWindow) {
     RefuseToStart(L"its skin is damaged");
     PostQuitMessage(EXIT_FAILURE);
@@ -133,6 +153,14 @@ void Client::OnSignedIn(const CZvStringW& account) {
 
   CComPtr<ISigndeckHostSink> panel;
   if (SUCCEEDED(m_manager->GetHostSink(&panel))) panel->RequestClose();
+}
+
+// The login window comes back with the account chosen, and this client ends.
+void Client::SignOut(const CZvStringW& account) {
+  m_login.SignOut();
+  const bool panelStarted = StartPanelFor(account);
+  Log(Format(L"signed out %s%s", account, panelStarted ? L"" : L"; no panel could start"));
+  m_signedInWindow->Close();
 }
 
 }  // namespace host

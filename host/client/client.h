@@ -1,5 +1,6 @@
 // One process of the client: the platform, Signdeck.dll and the services that join them. Its command line makes it a
-// panel or a login process, and a login process that succeeds stays on as the account's client.
+// panel or a login process, and a login process that succeeds stays on as the account's client, until the user
+// closes its window or signs out.
 #pragma once
 
 #include <span>
@@ -23,9 +24,10 @@ class Client {
 
  private:
   bool StartSigndeck();
-  bool ShowPanel(bool byFace);
+  bool ShowPanel(bool byFace, const CZvStringW& account);
   bool EnterLoginProcess(std::wstring_view loginArgument);
   void OnSignedIn(const CZvStringW& account);
+  void SignOut(const CZvStringW& account);
 
   Platform m_platform;
   Login m_login{m_platform.GetAccounts()};

@@ -24,6 +24,12 @@ std::optional<std::wstring_view> FindLoginArgument(std::span<const CZvStringW> a
   return found == arguments.end() ? std::nullopt : std::optional<std::wstring_view>(*found);
 }
 
+CZvStringW FindShownAccount(std::span<const CZvStringW> arguments) {
+  const auto found =
+      std::ranges::find_if(arguments, [](const auto& text) { return text.starts_with(kAccountArgument); });
+  return found == arguments.end() ? CZvStringW() : CZvStringW(found->substr(kAccountArgument.size()));
+}
+
 bool IsSingleLoginProcess() { return Util::MultiLogin::GetIfLoginProcess() && Util::MultiLogin::GetIfSingleLogin(); }
 
 }  // namespace host

@@ -16,4 +16,8 @@ std::optional<std::wstring_view> FindLoginArgument(std::span<const CZvStringW> a
 // Whether this process signs in the one account of a single panel, which then shows the questions and the failures.
 bool IsSingleLoginProcess();
 
+// A panel started with "/account:ACCOUNT" shows that account first, in its form for one account.
+inline constexpr std::wstring_view kAccountArgument = L"/account:";
+CZvStringW FindShownAccount(std::span<const CZvStringW> arguments);
+
 }  // namespace host

@@ -27,7 +27,7 @@ void ShowAccount(IWkFrame* window, const CZvStringW& account) {
 
 }  // namespace
 
-CComPtr<IWkFrame> OpenSignedInWindow(const CZvStringW& account, const RECT& place) {
+CComPtr<IWkFrame> OpenSignedInWindow(const CZvStringW& account, const RECT& place, std::function<void()> signOut) {
   CComPtr<IWkElement> element;
   Util::Wk::RawCreateWkElementByXtml(L"platformxtml:Host\\SignedIn.xml|SignedIn", &element, nullptr, L"");
   const CComQIPtr<IWkFrame> frame(element);
@@ -35,9 +35,9 @@ CComPtr<IWkFrame> OpenSignedInWindow(const CZvStringW& account, const RECT& plac
   if (!frame || FAILED(frame->GetHWND(&window))) return nullptr;
 
   ShowAccount(frame, account);
-  for (const LPCWSTR button : {L"Close", L"SignOut"}) {
-    Listen(Find<IWkButton>(frame, button), WkEvent::kClick, [frame](const DataBag&) { frame->Close(); });
-  }
+  Listen(Find<IWkButton>(frame, L"Close"), WkEvent::kClick, [frame](const DataBag&) { frame->Close(); });
+  Listen(Find<IWkButton>(frame, L"SignOut"), WkEvent::kClick,
+         [signOut = std::move(signOut)](const DataBag&) { signOut(); });
   Listen(Find<IWkButton>(frame, L"Minimize"), WkEvent::kClick,
          [frame](const DataBag&) { frame->ShowWindow(SW_MINIMIZE); });
   Listen(frame, WkEvent::kClosed, [](const DataBag&) { PostQuitMessage(EXIT_SUCCESS); });

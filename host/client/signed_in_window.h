@@ -3,9 +3,11 @@
 
 #include <wk/frame.h>
 
+#include <functional>
+
 namespace host {
 
-// Empty when the skin lacks its layout.
-CComPtr<IWkFrame> OpenSignedInWindow(const CZvStringW& account, const RECT& place);
+// Empty when the skin lacks its layout. Its button "Sign out" calls `signOut`, which is to close the window.
+CComPtr<IWkFrame> OpenSignedInWindow(const CZvStringW& account, const RECT& place, std::function<void()> signOut);
 
 }  // namespace host

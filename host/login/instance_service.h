@@ -14,6 +14,11 @@ class Seat {
 
   Outcome Take(DWORD uin);
   bool IsTaken() const { return static_cast<bool>(m_seat); }
+  // Then the account is free to sign in elsewhere.
+  void Give() {
+    m_account.Reset();
+    m_seat.Reset();
+  }
 
  private:
   UniqueHandle m_account;

@@ -26,6 +26,9 @@ class Login {
   // Drops the attempt without a verdict; false when there is none.
   bool Cancel();
 
+  // Makes the account free for another client, which may start before this process has ended.
+  void SignOut() { m_seat.Give(); }
+
  private:
   struct Attempt;
 

@@ -213,11 +213,15 @@ class Journey(unittest.TestCase):
 
     def open_panel(self, *arguments, **options):
         """Starts a client and waits until its panel can take a password."""
+        return self.wait_for_new_panel(lambda: self.start(*arguments, **options))
+
+    def wait_for_new_panel(self, action):
+        """Does what brings up a panel in a new process, and waits until it can take a password."""
         # By process, since a panel that is just leaving can pass its window's number on to the new one, or show its
         # window once more while it hides it.
         known = {0, *self.processes()}
         self.skip_log("spare ready")
-        self.start(*arguments, **options)
+        action()
         fresh = wait(lambda: [w for w in find_windows(PANEL_TITLE) if w.pid not in known], "a new panel")
         self.wait_for_spare()
         return Panel(fresh[0].number)

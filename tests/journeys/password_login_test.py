@@ -50,6 +50,17 @@ class PasswordLogin(Journey):
         self.wait_until_all_ended()
         self.assert_profile_holds_no_secret()
 
+    def test_signing_out_brings_the_login_window_back_with_the_account_chosen(self):
+        self.open_panel().sign_in("10002")
+        window = self.window("Yuvo - 10002")
+        width, height = window.geometry[2:]
+        panel = self.wait_for_new_panel(lambda: window.click((width // 2, height - 40)))
+        window.wait_until_ended()
+
+        panel.enter_password()
+        keys("Return")
+        self.window("Yuvo - 10002")
+
     def test_signing_in_without_remember_forgets_the_password(self):
         self.sign_in_at_start("10001")
         panel = self.open_panel("/noAutoLogin")
