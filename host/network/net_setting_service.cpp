@@ -25,6 +25,14 @@ DataBag OpenSettings() {
   return section.CreateChild(kNode);
 }
 
+// What the form still lacks to name a proxy, as the key of a text that asks for it; null when it lacks nothing.
+LPCWSTR FindGap(const CZvStringW& address, const CZvStringW& port) {
+  if (address.empty()) return port.empty() ? L"HostProxy_NoAddressNoPort" : L"HostProxy_NoAddress";
+  if (port.empty()) return L"HostProxy_NoPort";
+  const auto number = Util::Convert::StringToDWord(port);
+  return number && *number >= 1 && *number <= MAXWORD ? nullptr : L"HostProxy_PortRange";
+}
+
 // The controls hold all the state, so this is made anew whenever it is needed.
 class ProxyForm {
  public:
@@ -42,11 +50,11 @@ class ProxyForm {
     Refresh();
   }
 
-  // A port that is no port reads as 0.
+  // Only a whole form is taken by the card's OK.
   DataBag Read() const {
-    const DWORD port = Util::Convert::StringToDWord(Trim(ReadText(m_port, &IWkEdit::GetText))).value_or(0);
+    const DWORD port = Util::Convert::StringToDWord(PortText()).value_or(0);
     const DataBag settings = DataBag::Create()
-                                 .Set(ProxySetting::kAddress, Trim(ReadText(m_address, &IWkEdit::GetText)))
+                                 .Set(ProxySetting::kAddress, AddressText())
                                  .Set(ProxySetting::kPort, port <= MAXWORD ? static_cast<WORD>(port) : 0);
     for (const auto& [type, button] : kTypeButtons) {
       if (ReadText(m_type, &IWkRadioGroup::GetSelectedItem) == button) settings.Set(ProxySetting::kType, type);
@@ -68,19 +76,34 @@ class ProxyForm {
   void ShowVerdict(LPCWSTR key) const { SetLabel(m_element, L"Verdict", key ? LoadText(key) : CZvStringW()); }
 
  private:
+  CZvStringW AddressText() const { return Trim(ReadText(m_address, &IWkEdit::GetText)); }
+  CZvStringW PortText() const { return Trim(ReadText(m_port, &IWkEdit::GetText)); }
+  bool UsesProxy() const { return Read().Get(ProxySetting::kType) != ProxyType::None; }
+  LPCWSTR Gap() const { return UsesProxy() ? FindGap(AddressText(), PortText()) : nullptr; }
+
+  // The card's OK waits for a whole form, and the verdict line says what is missing.
   void Refresh() const {
-    const bool usesProxy = Read().Get(ProxySetting::kType) != ProxyType::None;
+    const bool usesProxy = UsesProxy();
     for (IWkWin* control : std::initializer_list<IWkWin*>{m_address, m_port, m_test}) control->EnableWindow(usesProxy);
-    ShowVerdict(nullptr);
+    const LPCWSTR gap = Gap();
+    if (m_ok) m_ok->EnableWindow(!gap);
+    ShowVerdict(gap);
   }
 
   void Test() const;
+
+  static CComPtr<IWkWin> FindCardOk(IWkElement* element) {
+    CComPtr<IWkElement> card;
+    if (element) element->GetParent(&card);
+    return Find<IWkWin>(card, L"Btn_OK");
+  }
 
   CComPtr<IWkElement> m_element;
   CComPtr<IWkRadioGroup> m_type = Find<IWkRadioGroup>(m_element, L"Type");
   CComPtr<IWkEdit> m_address = Find<IWkEdit>(m_element, L"Address");
   CComPtr<IWkEdit> m_port = Find<IWkEdit>(m_element, L"Port");
   CComPtr<IWkButton> m_test = Find<IWkButton>(m_element, L"Test");
+  CComPtr<IWkWin> m_ok = FindCardOk(m_element);
 };
 
 class TestListener : public CComObjectRoot<>, public IProxyTestListener {
@@ -102,10 +125,8 @@ class TestListener : public CComObjectRoot<>, public IProxyTestListener {
 };
 
 void ProxyForm::Test() const {
+  if (const LPCWSTR gap = Gap()) return ShowVerdict(gap);
   const DataBag settings = Read();
-  if (settings.Get(ProxySetting::kAddress).empty() || settings.Get(ProxySetting::kPort) == 0) {
-    return ShowVerdict(L"HostProxy_Incomplete");
-  }
   const auto tester = QueryPlatformService<IProxyValidateMgr>();
   const bool started = tester && SUCCEEDED(tester->StartTest(settings, CreateComObject<TestListener>(*this)));
   ShowVerdict(started ? L"HostProxy_Testing" : L"HostProxy_NotStarted");

@@ -10,6 +10,8 @@ FIRST_CHECK_BOX = (51, 209)
 ACCOUNTS = ["10001", "10002", "10003"]
 # Where the focus ring passes just left of each tile's picture, or of the add button that takes the tile's place.
 TILE_RINGS = [(42, 148), (152, 148), (262, 148)]
+HTTP_PROXY = (121, 118)
+PROXY_ADDRESS = (140, 159)
 
 
 class MultiAccount(Journey):
@@ -101,3 +103,21 @@ class MultiAccount(Journey):
         panel.wait_for_form()
         panel.sign_in("10001")
         self.window("Yuvo - 10001")
+
+    def test_the_proxy_card_takes_digits_for_the_port_and_ok_waits_for_a_whole_proxy(self):
+        panel = self.open_panel()
+        panel.click(SETTINGS_BUTTON)
+        self.wait_for_ok_button(panel)
+        panel.click(HTTP_PROXY)
+        self.wait_for_ok_button(panel, shown=False)
+        panel.click(PROXY_ADDRESS)
+        write("127.0.0.1")
+        keys("Tab")
+        write("8a")  # The letter goes nowhere, and 8 is a port.
+        self.wait_for_ok_button(panel)
+        for port, whole in (("99999", False), ("0", False), ("3128", True)):
+            keys("ctrl+a")
+            write(port)
+            self.wait_for_ok_button(panel, shown=whole)
+        keys("Return")
+        panel.wait_for_form()

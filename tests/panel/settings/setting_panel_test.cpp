@@ -51,6 +51,38 @@ TEST_F(SettingsCard, OkStoresWhatCancelDropsAndASecondTurnMustWait) {
   EXPECT_EQ(ReadText(Find<IWkEdit>(L"Address"), &IWkEdit::GetText), L"proxy.example.org");
 }
 
+TEST_F(SettingsCard, OkWaitsForAWholeProxyAndTheCardSaysWhatIsMissing) {
+  Open();
+  struct Case {
+    LPCWSTR type, address, port, says;
+  };
+  const Case cases[] = {
+      {L"Http", L"", L"", L"Enter the proxy's address and port."},
+      {L"Http", L"proxy.example.org", L" ", L"Enter the proxy's port."},
+      {L"Http", L" ", L"8080", L"Enter the proxy's address."},
+      {L"Socks5", L"proxy.example.org", L"0", L"The port is a number from 1 to 65535."},
+      {L"Socks5", L"proxy.example.org", L"65536", L"The port is a number from 1 to 65535."},
+      {L"Http", L"proxy.example.org", L"65535", L""},
+      {L"None", L"", L"", L""},
+  };
+  for (const auto& [type, address, port, says] : cases) {
+    Click(type);
+    Find<IWkEdit>(L"Address")->SetText(address);
+    Find<IWkEdit>(L"Port")->SetText(port);
+    EXPECT_EQ(TextOf(L"Verdict"), says) << type << " " << address << ":" << port;
+    EXPECT_EQ(ReadValue(Find(L"Btn_OK"), &IWkWin::IsEnabled), !*says) << type << " " << address << ":" << port;
+  }
+
+  Click(L"Http");
+  Find<IWkEdit>(L"Address")->SetText(L"proxy.example.org");
+  Find<IWkEdit>(L"Port")->SetText(L"");
+  Click(L"Test");
+  EXPECT_EQ(TextOf(L"Verdict"), L"Enter the proxy's port.") << "nothing is tested";
+  Click(L"Btn_OK");
+  EXPECT_TRUE(IsOpen());
+  EXPECT_EQ(kProxy.Open().Find(ProxySetting::kType), std::nullopt);
+}
+
 TEST_F(SettingsCard, IsNotMadeWithoutTheHostsSettings) {
   m_platform.GetCore().RegisterService<INetSettingService>(nullptr);
   EXPECT_FALSE(CLoginSettingPanel::Create(Find(L"selfclient")));

@@ -97,6 +97,29 @@ TEST_F(Input, AnEditWorksAsWindowsOwnDoes) {
   EXPECT_EQ(ReadText(edit, &IWkEdit::GetText), L"ba") << "a surrogate pair is one character";
 }
 
+TEST_F(Input, AnEditForDigitsTakesNoOtherCharacterByKeyOrByPaste) {
+  Open(R"(<Edit name="Port" size="100,30" maxLength="5" digits="1"/><Edit name="Other" pos="0,40" size="100,30"/>)");
+  const auto port = Find<IWkEdit>(L"Port");
+  const auto other = Find<IWkEdit>(L"Other");
+  const auto pasteFrom = [&](LPCWSTR text) {
+    other->SetText(text);
+    other->SetFocus();
+    Press({VK_CONTROL, 'A'});
+    Press({VK_CONTROL, 'C'});
+    port->SetFocus();
+    Press({VK_END});
+    Press({VK_CONTROL, 'V'});
+  };
+
+  port->SetFocus();
+  Type(L"8a0-8 0");
+  EXPECT_EQ(ReadText(port, &IWkEdit::GetText), L"8080");
+  pasteFrom(L"1x");
+  EXPECT_EQ(ReadText(port, &IWkEdit::GetText), L"8080");
+  pasteFrom(L"12");
+  EXPECT_EQ(ReadText(port, &IWkEdit::GetText), L"80801") << "up to the longest text that it takes";
+}
+
 TEST_F(Input, CheckBoxesAndRadioButtonsAnnounceEveryChange) {
   Open(R"(<CheckBox name="Box" text="Box"/>
           <RadioGroup name="Group" pos="0,40" stack="column"><Radio name="A" checked="1"/><Radio name="B"/></RadioGroup>)");

@@ -46,6 +46,11 @@ bool EditElement::SetAttribute(std::wstring_view name, std::wstring_view value) 
     m_buffer.Reset(*ParseText(value));
     return true;
   }
+  if (name == L"digits") {
+    const std::optional<bool> digits = ParseFlag(value);
+    if (digits) m_buffer.SetDigitsOnly(*digits);
+    return digits.has_value();
+  }
   if (name == L"maxLength") {
     const std::optional<int> length = ParseInt(value);
     if (length) m_buffer.SetMaxLength(*length);

@@ -31,7 +31,11 @@ void EditBuffer::Select(int anchor, int caret) {
 bool EditBuffer::Replace(std::wstring_view text) {
   const int start = SelectionStart();
   const int selected = SelectionEnd() - start;
-  text = Truncate(text.substr(0, text.find_first_of(L"\r\n")), m_maxLength - (Length() - selected));
+  text = text.substr(0, text.find_first_of(L"\r\n"));
+  if (m_digitsOnly && !std::ranges::all_of(text, [](wchar_t unit) { return unit >= L'0' && unit <= L'9'; })) {
+    return false;
+  }
+  text = Truncate(text, m_maxLength - (Length() - selected));
   if (text.empty() && selected == 0) return false;
 
   if (!m_typing) m_before = m_now;

@@ -21,11 +21,14 @@ class EditBuffer {
   std::wstring_view Selection() const { return Text().substr(SelectionStart(), SelectionEnd() - SelectionStart()); }
 
   void SetMaxLength(int length) { m_maxLength = length; }
+  // Then the user can put in nothing but the digits 0 to 9.
+  void SetDigitsOnly(bool digitsOnly) { m_digitsOnly = digitsOnly; }
   // Puts the caret at the end and forgets the undo step.
   void Reset(std::wstring_view text);
   // A negative position, like one beyond the text, is its end.
   void Select(int anchor, int caret);
-  // Puts as much of the text's first line as fits in place of the selection. False when that changed nothing.
+  // Puts as much of the text's first line as fits in place of the selection. False when that changed nothing, as
+  // for a text that is not all digits where only digits are taken.
   bool Replace(std::wstring_view text);
 
   // As in Windows' own edit there is one step, which covers a run of typing, and undoing it twice redoes it.
@@ -52,6 +55,7 @@ class EditBuffer {
   bool m_canUndo = false;
   bool m_typing = false;
   int m_maxLength = 256;
+  bool m_digitsOnly = false;
 };
 
 }  // namespace wk
