@@ -118,6 +118,14 @@ TEST_F(HostLogin, AnAccountHasOneClientAndTheDesktopTen) {
   EXPECT_EQ(TryOnce(Request(L"10001")), LoginResult::Success);
 }
 
+TEST_F(HostLogin, SigningOutFreesTheAccountWhileTheClientIsStillEnding) {
+  ASSERT_EQ(Try(m_login, Request(L"10002")), LoginResult::Success);
+  EXPECT_EQ(TryOnce(Request(L"10002")), LoginResult::AlreadyLoggedIn);
+  m_login.SignOut();
+  EXPECT_EQ(m_login.GetState(), Login::State::Idle);
+  EXPECT_EQ(TryOnce(Request(L"10002")), LoginResult::Success);
+}
+
 TEST(LoginArgument, HasThreeFieldsBeforeItsSwitchWords) {
   using Info = Util::MultiLogin::Info;
   EXPECT_EQ(ParseLoginArgument(L"/MLogin:A-B_840_2_RemPass"), (Info{L"A-B", 840, 2}));
