@@ -50,7 +50,7 @@ class ProxyForm {
     Refresh();
   }
 
-  // Only a whole form is taken by the card's OK.
+  // A port that is no port reads as 0.
   DataBag Read() const {
     const DWORD port = Util::Convert::StringToDWord(PortText()).value_or(0);
     const DataBag settings = DataBag::Create()
