@@ -28,17 +28,21 @@ void DoOpReport() {
   if (!content) return;
 
   auto& records = content->records;
-  // No module writes a record without a name, so the file is damaged.
-  if (std::ranges::any_of(records, [](const auto& record) { return record.Name().empty() && IsDue(record); })) return;
-
   for (size_t index = 0; index < records.size();) {
-    if (OpReportRecord& record = records[index]; IsDue(record)) {
-      ReportBigT(CZvStringW(record.Name()), record.count);
-      record = records.back();
-      records.pop_back();
-    } else {
+    OpReportRecord& record = records[index];
+    if (!IsDue(record)) {
       ++index;
+      continue;
     }
+    // No module writes a record without a name. Kept, it would stay due for ever, and nothing could report it.
+    if (record.Name().empty()) {
+      WriteLog(LogLevel::Startup, kLogModule, L"%s | a record without a name is dropped, dwCount = %I32u",
+               L"CLoginDataReportMgr::DoOpReport", record.count);
+    } else {
+      ReportBigT(CZvStringW(record.Name()), record.count);
+    }
+    record = records.back();
+    records.pop_back();
   }
   WriteOpReportFile(*content);
 }

@@ -11,6 +11,7 @@
 #include "host/core/signdeck_library.h"
 #include "services/reports/op_report_file.h"
 #include "services/tea.h"
+#include "support/log_file.h"
 #include "support/mutations.h"
 #include "support/report_recorder.h"
 #include "support/test_clock.h"
@@ -131,7 +132,6 @@ TEST_F(DataReports, LeavesADamagedFileUnchanged) {
       {"cut inside the last count", TeaEncrypt(whole.Bytes().first(whole.GetSize() - 1), kKey)},
       {"more records than text", TeaEncrypt(Content({due, due}, 3), kKey)},
       {"a count whose size wraps", TeaEncrypt(Content({due, due}, 0x10000001), kKey)},
-      {"a due record without a name", TeaEncrypt(Content({due, Record(kSelf, L"", 1)}), kKey)},
   };
   for (const auto& [damage, bytes] : files) {
     ASSERT_TRUE(FS::WriteAtomically(path, bytes));
@@ -146,6 +146,17 @@ TEST_F(DataReports, LeavesADamagedFileUnchanged) {
       EXPECT_LE(4 + 112 * content->records.size(), plain.size());
     }
   });
+}
+
+TEST_F(DataReports, DropsTheDueRecordsWithoutANameAndReportsTheRest) {
+  const CZvBuffer other = Record(7, L"other", 1);
+  const CZvBuffer namelessOther = Record(8, L"", 1);
+  Store(Content({Record(0, L"", 2), other, Record(kSelf, L"due", 1), namelessOther, Record(kSelf, L"", 1)}));
+
+  DoOpReport();
+  EXPECT_THAT(reports->heard, ElementsAre(L"due"));
+  EXPECT_EQ(CZvBuffer(TeaDecrypt(Stored(), kKey).value()), Content({namelessOther, other}));
+  EXPECT_THAT(ReadLog(), testing::HasSubstr("a record without a name is dropped, dwCount = 2"));
 }
 
 TEST_F(DataReports, KeepsTheOldFileWhenTheNewOneCannotTakeItsPlace) {
