@@ -113,6 +113,52 @@ TEST_F(Status, WithoutAnInstallationOnlyARunningProtectionMakesTheReportSucceed)
   EXPECT_FALSE(FS::IsFileExist(reportFile));
 }
 
+TEST_F(Status, AReportThatTheProductIsStillWritingWaitsForTheNextRecord) {
+  Bytes message(10, 7);
+  ASSERT_TRUE(FS::WriteAtomically(reportFile, message));
+  {
+    const UniqueHandle writer(CreateFileW(reportFile.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                          nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(writer);
+    EXPECT_EQ(Report(E_FAIL)[96], kUntouched);
+    EXPECT_TRUE(FS::IsFileExist(reportFile));
+  }
+  const Bytes record = Report(E_FAIL);
+  EXPECT_EQ(Bytes(record.begin() + 96, record.begin() + 108), (Bytes{10, 0, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7}));
+  EXPECT_FALSE(FS::IsFileExist(reportFile));
+}
+
+// The product's file names alone lead to the root of the current drive, where other programs of those names may be.
+TEST_F(Status, WithoutAFolderThereIsNoInstallation) {
+  char current[MAX_PATH];
+  ASSERT_TRUE(GetCurrentDirectoryA(MAX_PATH, current));
+  ASSERT_TRUE(SetCurrentDirectoryA(TestPath("").c_str()));
+  folder = TestPath("").substr(0, 2);
+  const ScopeExit cleanUp([&] {
+    DeleteFileA((folder + "\\SentrelRTP.exe").c_str());
+    DeleteFileA((folder + "\\SentrelTray.exe").c_str());
+    SetCurrentDirectoryA(current);
+  });
+  Put("SentrelRTP.exe", "signed1.exe");
+  Put("SentrelTray.exe", "signed2.exe");
+  SetMachineValue(kRunKey, " SentrelTray", R"(C:\Elsewhere\SentrelTray.exe)");
+
+  for (const bool registered : {false, true}) {
+    if (registered) SetMachineValue(kProductKey, "InstallDir", "");
+    const Bytes record = Report(E_FAIL);
+    EXPECT_EQ(Bytes(record.begin() + 27, record.begin() + 32), Bytes(5, kUntouched)) << registered;
+    EXPECT_EQ(record[47], 3) << registered;
+    EXPECT_EQ(Bytes(record.begin() + 48, record.begin() + 80), Bytes(32)) << registered;
+
+    SentrelAutoRunStatus tray{};
+    EXPECT_EQ(product->GetTrayAutoRunStatus(&tray), S_OK);
+    EXPECT_EQ(tray, SentrelAutoRunStatus::Elsewhere) << registered;
+    SentrelSetupStatus setup{};
+    EXPECT_EQ(product->GetSetupStatus(&setup, FALSE), S_OK);
+    EXPECT_EQ(setup, SentrelSetupStatus::NotInstalled) << registered;
+  }
+}
+
 TEST_F(Status, ProtectionIsInOrderOnceDriverAndServiceRun) {
   EXPECT_FALSE(InOrder());
   Install();

@@ -21,8 +21,13 @@ bool EssentialFilesPass(const CZvStringA& folder, bool (*test)(const CZvStringA&
 
 std::optional<CZvStringA> ReadProductRegString(const char* name) { return ReadRegString(Sentrel::kProductKey, name); }
 
+std::optional<CZvStringA> ReadProductFolder() {
+  auto folder = ReadProductRegString(Sentrel::kInstallDir);
+  return folder && !folder->empty() ? folder : std::nullopt;
+}
+
 SentrelSetupStatus QuerySetupStatus(bool verifySignatures) {
-  const auto folder = ReadProductRegString(Sentrel::kInstallDir);
+  const auto folder = ReadProductFolder();
   if (!folder) return SentrelSetupStatus::NotInstalled;
   const bool intact =
       EssentialFilesPass(*folder, FileExistsA) && (!verifySignatures || EssentialFilesPass(*folder, VerifyFileSigned));
@@ -32,9 +37,9 @@ SentrelSetupStatus QuerySetupStatus(bool verifySignatures) {
 SentrelAutoRunStatus QueryTrayAutoRun() {
   const auto command = ReadRegString(kRunKey, kTrayRunValue);
   if (!command) return SentrelAutoRunStatus::NoEntry;
-  const CZvStringA tray = ReadProductRegString(Sentrel::kInstallDir).value_or("") + Sentrel::kTrayFile;
-  return command->find(tray) != command->npos ? SentrelAutoRunStatus::FromProductFolder
-                                              : SentrelAutoRunStatus::Elsewhere;
+  const auto folder = ReadProductFolder();
+  const bool fromProductFolder = folder && command->find(*folder + Sentrel::kTrayFile) != command->npos;
+  return fromProductFolder ? SentrelAutoRunStatus::FromProductFolder : SentrelAutoRunStatus::Elsewhere;
 }
 
 std::optional<CZvStringW> ReadProductVersion() {

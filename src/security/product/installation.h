@@ -8,6 +8,8 @@
 
 // A value of the product's key.
 std::optional<CZvStringA> ReadProductRegString(const char* name);
+// Where the product is installed. Without a folder it is not: its file names alone would lead to the drive's root.
+std::optional<CZvStringA> ReadProductFolder();
 
 SentrelSetupStatus QuerySetupStatus(bool verifySignatures);
 SentrelAutoRunStatus QueryTrayAutoRun();

@@ -39,10 +39,10 @@ bool Start(const CZvStringA& program, const char* parameters) {
 }
 
 bool StartRtpProgram() {
-  // Without the folder, the path would name a file in the root of the current drive.
-  const CZvStringA folder = ReadProductRegString(Sentrel::kInstallDir).value_or("");
-  const CZvStringA program = folder + Sentrel::kRtpFile;
-  if (folder.empty() || !FileExistsA(program)) return false;
+  const auto folder = ReadProductFolder();
+  if (!folder) return false;
+  const CZvStringA program = *folder + Sentrel::kRtpFile;
+  if (!FileExistsA(program)) return false;
 
   SHELLEXECUTEINFOA start{.cbSize = sizeof start,
                           .fMask = SEE_MASK_NOCLOSEPROCESS,

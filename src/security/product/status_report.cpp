@@ -1,6 +1,6 @@
 #include "security/product/status_report.h"
 
-#include <sharekit/file.h>
+#include <sharekit/handle.h>
 #include <sharekit/system.h>
 #include <shlobj.h>
 
@@ -54,10 +54,11 @@ void CollectServices(SentrelStatusReport& record) {
   record.driverHasInstallDir = HasValue(Sentrel::kDriverKey, Sentrel::kInstallDir);
 }
 
-void CollectFileVersions(SentrelStatusReport& record, const CZvStringA& folder) {
-  const auto versionOf = [&](const char* name) {
+void CollectFileVersions(SentrelStatusReport& record, const std::optional<CZvStringA>& folder) {
+  const auto versionOf = [&](const char* name) -> uint64_t {
+    if (!folder) return 0;
     Tolvlib::CFileVersionInfo info;
-    info.Create((folder + name).c_str());
+    info.Create((*folder + name).c_str());
     return info.GetFileVersion64();
   };
   record.rtpVersion = versionOf(Sentrel::kRtpFile);
@@ -75,15 +76,28 @@ void CollectProcesses(SentrelStatusReport& record) {
   record.rtpRuns = runs(L"SentrelRTP.exe");
 }
 
-// The file is a message from the product, to be passed on once.
+// The first bytes of a file that nobody writes at the moment: one that is being written cannot be opened this way.
+std::optional<std::vector<BYTE>> ReadFinishedFile(const CZvStringW& path, size_t limit) {
+  const UniqueHandle file(
+      CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  LARGE_INTEGER size{};
+  if (!file || !GetFileSizeEx(file.Get(), &size)) return std::nullopt;
+
+  std::vector<BYTE> bytes(static_cast<size_t>(std::min<LONGLONG>(size.QuadPart, limit)));
+  DWORD read = 0;
+  if (!ReadFile(file.Get(), bytes.data(), bytes.size(), &read, nullptr) || read != bytes.size()) return std::nullopt;
+  return bytes;
+}
+
+// The file is a message from the product, to be passed on once and whole; a later report takes what is half-written.
 void ConsumeReportFile(SentrelStatusReport& record) {
   const CZvStringW folder = GetSpecialFolder(CSIDL_COMMON_APPDATA, /*create=*/false);
   const CZvStringW path = folder + LR"(\Ovantic\SentrelMgr\SMReport.dat)";
-  const auto content = folder.empty() ? std::nullopt : FS::ReadAll(path);
+  const auto content = folder.empty() ? std::nullopt : ReadFinishedFile(path, sizeof record.report);
   if (!content) return;
-  record.reportSize = static_cast<WORD>(std::min(content->GetSize(), sizeof record.report));
-  std::ranges::copy(content->Bytes().first(record.reportSize), record.report);
-  FS::DeleteFileW(path);
+  record.reportSize = static_cast<WORD>(content->size());
+  std::ranges::copy(*content, record.report);
+  DeleteFileW(path.c_str());
 }
 
 }  // namespace
@@ -96,13 +110,13 @@ bool CollectStatusReport(SentrelStatusReport& record) {
   record.hasVersion = Answer(!version.empty());
   record.hasExeString = HasValue(Sentrel::kProductKey, Sentrel::kExeString);
 
-  const auto folder = ReadProductRegString(Sentrel::kInstallDir);
-  record.hasInstallDir = Answer(folder && !folder->empty());
+  const auto folder = ReadProductFolder();
+  record.hasInstallDir = Answer(folder.has_value());
   if (folder) CollectFileStates(record, *folder);
 
   record.trayAutoRun = TrayAutoRun();
   CollectServices(record);
-  CollectFileVersions(record, folder.value_or(""));
+  CollectFileVersions(record, folder);
   CollectProcesses(record);
   ConsumeReportFile(record);
   return record.hasInstallDir == ReportAnswer::Yes || record.rtpRuns == ReportAnswer::Yes;
