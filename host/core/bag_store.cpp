@@ -10,6 +10,8 @@ namespace host {
 namespace {
 
 constexpr auto kLockTimeout = 10s;
+// Far above what the client keeps in a store, and far below what a 32-bit process can read whole.
+constexpr uint64_t kMaxStoreSize = 16 << 20;
 
 CZvStringW MutexNameFor(const CZvStringW& path) {
   return L"Yuvo.Store." + Util::Encode::Encode16(Util::Crypto::Md5(AsBytes(ToLower(path))));
@@ -48,6 +50,13 @@ bool SetAside(const CZvStringW& path) {
   return MoveFileW(path.c_str(), aside.c_str());
 }
 
+// The file's bag, or an empty one when the file is damaged; nothing when it is there but cannot be read.
+std::optional<DataBag> ReadStoreFile(const CZvStringW& path) {
+  if (FS::GetFileSize(path).value_or(0) > kMaxStoreSize) return DataBag();
+  const auto bytes = FS::ReadAll(path);
+  return bytes ? std::optional(DataBag::FromBuffer(*bytes)) : std::nullopt;
+}
+
 }  // namespace
 
 BagStore::BagStore(CZvStringW path) : m_path(std::move(path)), m_mutex(MutexNameFor(m_path).c_str()) {}
@@ -61,8 +70,12 @@ bool BagStore::Save(const std::function<void(const DataBag&)>& change) {
   const MutexLock lock = m_mutex.Lock(kLockTimeout);
   const bool mayWrite = lock && TakeInFile();
   if (change) change(m_live);
-  if (!mayWrite) return false;
+  if (mayWrite && WriteChanges()) return true;
+  ZvLog::Write(L"Store", L"could not save " + m_path);
+  return false;
+}
 
+bool BagStore::WriteChanges() {
   const CZvBuffer bytes = m_live.ToBuffer();
   if (bytes == m_stored.ToBuffer()) return true;
   if (bytes.IsEmpty() || !FS::WriteAtomically(m_path, bytes)) return false;
@@ -73,11 +86,11 @@ bool BagStore::Save(const std::function<void(const DataBag&)>& change) {
 // False when there is a file that could be neither read nor set aside: it must not be overwritten.
 bool BagStore::TakeInFile() {
   if (FS::IsFileExist(m_path)) {
-    const auto bytes = FS::ReadAll(m_path);
-    if (!bytes) return false;
-    if (const DataBag stored = DataBag::FromBuffer(*bytes)) {
-      Merge(m_live, m_stored, stored);
-      m_stored = stored;
+    const auto stored = ReadStoreFile(m_path);
+    if (!stored) return false;
+    if (*stored) {
+      Merge(m_live, m_stored, *stored);
+      m_stored = *stored;
       return true;
     }
     if (!SetAside(m_path)) return false;

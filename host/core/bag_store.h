@@ -17,11 +17,12 @@ class BagStore {
   DataBag Read();
 
   // Applies the change to the up-to-date bag and writes it, with no other process in between. What could not be written
-  // stays in memory for the next try.
+  // stays in memory for the next try, and the log says so.
   bool Save(const std::function<void(const DataBag&)>& change = {});
 
  private:
   bool TakeInFile();
+  bool WriteChanges();
 
   CZvStringW m_path;
   NamedMutex m_mutex;

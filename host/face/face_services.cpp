@@ -37,15 +37,16 @@ STDMETHODIMP FaceServices::RememberLogin(LPCWSTR account, IZvBuffer* digest) {
   const auto entry = FindDirectoryAccount(AsView(account));
   if (!entry) return E_FAIL;
 
-  RememberPassword(*m_accounts, entry->uin, AsBytes(digest));
+  const bool remembered = RememberPassword(*m_accounts, entry->uin, AsBytes(digest));
   // Only the directory knows the number behind an address, and the account's name and picture.
   const bool isEmail = Util::Misc::IsEmailAccount(account);
-  return m_accounts->SaveAccountRecord(
+  const HRESULT saved = m_accounts->SaveAccountRecord(
       entry->uin, DataBag::Create()
                       .Set(AccountRecord::kAccountValue, account)
                       .Set(AccountRecord::kAccountType, isEmail ? AccountType::Email : AccountType::Number)
                       .Set(AccountRecord::kNickName, entry->nickName)
                       .Set(AccountRecord::kHeadFile, Util::Misc::GetHeadFile100(entry->headPicture)));
+  return remembered ? saved : E_FAIL;
 }
 
 }  // namespace host

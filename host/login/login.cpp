@@ -105,15 +105,16 @@ Verdict Login::SignIn(const Attempt& attempt) {
       .publicName = account.nickName,
       .flags = account.member ? Util::Contact::kMemberFlag : 0,
   });
-  m_accounts.SaveAccountRecord(
-      account.uin, DataBag::Create().Set(AccountRecord::kHeadFile, Util::Misc::GetHeadFile100(account.headPicture)));
+  const bool recordSaved = SUCCEEDED(m_accounts.SaveAccountRecord(
+      account.uin, DataBag::Create().Set(AccountRecord::kHeadFile, Util::Misc::GetHeadFile100(account.headPicture))));
 
   const bool remember = attempt.request.Get(LoginRequestData::kRememberPwd);
-  if (!attempt.digest.IsEmpty()) {
-    remember ? RememberPassword(m_accounts, account.uin, attempt.digest) : ForgetPassword(m_accounts, account.uin);
-  }
+  const bool passwordSaved =
+      attempt.digest.IsEmpty() ||
+      (remember ? RememberPassword(m_accounts, account.uin, attempt.digest) : ForgetPassword(m_accounts, account.uin));
   Log(Format(L"signed in %s status:%u remember:%d", attempt.Text(), attempt.request.Get(LoginRequestData::kStatus),
              remember));
+  if (!recordSaved || !passwordSaved) Log(Format(L"what %s chose at this login could not be saved", attempt.Text()));
   return {};
 }
 

@@ -22,12 +22,13 @@ CZvBuffer Transform(Function* transform, DWORD uin, ByteSpan bytes) {
 
 }  // namespace
 
-void RememberPassword(AccountService& accounts, DWORD uin, ByteSpan digest) {
+bool RememberPassword(AccountService& accounts, DWORD uin, ByteSpan digest) {
   const CZvBuffer record = Transform(CryptProtectData, uin, digest);
-  accounts.SetSavedLoginData(uin, DataBag::Create().Set(SavedLoginData::kSavedPassword, record));
+  return !record.IsEmpty() &&
+         SUCCEEDED(accounts.SetSavedLoginData(uin, DataBag::Create().Set(SavedLoginData::kSavedPassword, record)));
 }
 
-void ForgetPassword(AccountService& accounts, DWORD uin) { accounts.SetSavedLoginData(uin, {}); }
+bool ForgetPassword(AccountService& accounts, DWORD uin) { return SUCCEEDED(accounts.SetSavedLoginData(uin, {})); }
 
 CZvBuffer UnprotectDigest(DWORD uin, ByteSpan record) { return Transform(CryptUnprotectData, uin, record); }
 

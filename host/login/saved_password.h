@@ -5,8 +5,9 @@
 
 namespace host {
 
-void RememberPassword(AccountService& accounts, DWORD uin, ByteSpan digest);
-void ForgetPassword(AccountService& accounts, DWORD uin);
+// False when the store could not be written.
+bool RememberPassword(AccountService& accounts, DWORD uin, ByteSpan digest);
+bool ForgetPassword(AccountService& accounts, DWORD uin);
 
 // Empty for a record that is damaged, or another user's, or another account's.
 CZvBuffer UnprotectDigest(DWORD uin, ByteSpan record);

@@ -1,14 +1,19 @@
 #include "host/login/login.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sharekit/crypto.h>
+#include <sharekit/system.h>
 
 #include "host/client/process_role.h"
 #include "host/core/platform.h"
+#include "support/log_file.h"
 #include "support/test_clock.h"
 
 namespace host {
 namespace {
+
+using testing::HasSubstr;
+using testing::Not;
 
 CZvBuffer DigestOf(std::string_view password) { return Util::Crypto::Md5(AsBytes(password)); }
 
@@ -82,6 +87,18 @@ TEST_F(HostLogin, ARememberedPasswordServesItsOwnAccountUntilItIsForgotten) {
   const CZvBuffer damaged(record.Bytes().first(record.GetSize() / 2));
   EXPECT_EQ(TryOnce(remembering(Request(L"10001", PasswordType::SavedRecord, damaged))), LoginResult::WrongPassword);
   EXPECT_TRUE(SavedRecord(L"10001").IsEmpty());
+}
+
+TEST_F(HostLogin, SaysSoWhenItCannotSaveWhatTheUserChose) {
+  const auto remembering = Request(L"10001").Set(LoginRequestData::kRememberPwd, true);
+  ASSERT_EQ(TryOnce(remembering), LoginResult::Success);
+  EXPECT_THAT(ReadLog(), Not(HasSubstr("could not be saved")));
+
+  const UniqueHandle busy(CreateFileW((Util::Sys::GetProfileDir() + L"\\Accounts.dat").c_str(), GENERIC_READ, 0,
+                                      nullptr, OPEN_EXISTING, 0, nullptr));
+  ASSERT_TRUE(busy);
+  EXPECT_EQ(TryOnce(remembering), LoginResult::Success);
+  EXPECT_THAT(ReadLog(), HasSubstr("what 10001 chose at this login could not be saved"));
 }
 
 TEST_F(HostLogin, ASilentServerTimesOutUnlessTheAttemptIsCancelled) {

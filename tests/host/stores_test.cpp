@@ -4,6 +4,7 @@
 
 #include "host/core/account_service.h"
 #include "host/core/config_service.h"
+#include "support/log_file.h"
 #include "support/other_process.h"
 
 namespace host {
@@ -60,12 +61,47 @@ TEST(BagStore, SetsEachDamagedFileAside) {
   }
 }
 
+// A file far too large to be read whole by a 32-bit process, which takes no room on the disk.
+TEST(Stores, SetAsideAFileTooLargeToBeOurs) {
+  const auto accounts = CreateComObject<AccountService>();
+  const auto config = CreateComObject<ConfigService>();
+  const CZvStringW profile = Util::Sys::GetProfileDir();
+  const std::pair<CZvStringW, std::function<HRESULT()>> stores[] = {
+      {profile + L"\\Accounts.dat", [&] { return accounts->SaveAccountRecord(10001, Login(false)); }},
+      {profile + L"\\Config\\SigndeckConfig.dat", [&] {
+         DataBag section;
+         config->OpenSection(L"SigndeckConfig", &section);
+         section.Set(kFirst, 1);
+         return config->SaveSection(L"SigndeckConfig");
+       }}};
+
+  constexpr uint64_t kMegabyte = 1 << 20;
+  for (const uint64_t size : {300 * kMegabyte, (uint64_t{4} << 30) - 1, uint64_t{4} << 30}) {
+    for (const auto& [path, save] : stores) {
+      ASSERT_TRUE(FS::CreateDirectoryW(FS::GetParentDirectory(path)));
+      {
+        const UniqueHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+        const LARGE_INTEGER end{.QuadPart = static_cast<LONGLONG>(size)};
+        ASSERT_TRUE(SetFilePointerEx(file.Get(), end, nullptr, FILE_BEGIN) && SetEndOfFile(file.Get()));
+      }
+      EXPECT_EQ(save(), S_OK) << path << " of " << size;
+      EXPECT_EQ(FS::GetFileSize(path + L".damaged"), size);
+      FS::DeleteFileW(path + L".damaged");
+    }
+    EXPECT_THAT(StoredAccounts(), ElementsAre(L"10001*"));
+    DataBag section;
+    CreateComObject<ConfigService>()->OpenSection(L"SigndeckConfig", &section);
+    EXPECT_EQ(section.Get(kFirst), 1u);
+  }
+}
+
 TEST(BagStore, LeavesAFileAloneThatItCannotReadAndSavesLater) {
   ASSERT_TRUE(BagStore(StorePath()).Save([](const DataBag& root) { root.Set(kFirst, 1); }));
   BagStore store(StorePath());
   UniqueHandle busy(
       CreateFileW(StorePath().c_str(), GENERIC_READ, FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0, nullptr));
   EXPECT_FALSE(store.Save([](const DataBag& root) { root.Set(kSecond, 2); }));
+  EXPECT_THAT(ReadLog(), testing::HasSubstr("could not save " + Util::Convert::Utf8FromWS(StorePath())));
   busy.Reset();
   EXPECT_TRUE(store.Save());
   EXPECT_THAT(BagStore(StorePath()).Read().Keys(), SizeIs(2));

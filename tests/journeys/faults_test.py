@@ -44,6 +44,11 @@ class KilledProcess(Journey):
         self.wait_for_log("(?s)signed in 10001.*signed in 10001")
 
 
+def rewritten(damage):
+    """Damages the content of a file."""
+    return lambda file: file.write_bytes(damage(file.read_bytes()))
+
+
 class DamagedProfile(Journey):
     def stored_files(self):
         files = [file for file in self.profile.rglob("*") if file.is_file() and file.parent.name != "Logs"]
@@ -53,20 +58,25 @@ class DamagedProfile(Journey):
     def recovers_from(self, damage):
         self.sign_in_at_start("10001")
         for file in self.stored_files():
-            file.write_bytes(damage(file.read_bytes()))
+            damage(file)
 
         self.sign_in_at_start("10002")
         self.start()
         self.window("Yuvo - 10002")
+        self.assertNotIn("could not save", self.log())
 
     def test_empty_files_are_replaced(self):
-        self.recovers_from(lambda data: b"")
+        self.recovers_from(rewritten(lambda data: b""))
 
     def test_files_that_are_cut_short_are_replaced(self):
-        self.recovers_from(lambda data: data[:len(data) // 2])
+        self.recovers_from(rewritten(lambda data: data[:len(data) // 2]))
 
     def test_random_files_are_replaced(self):
-        self.recovers_from(lambda data: random.Random(1).randbytes(len(data)))
+        self.recovers_from(rewritten(lambda data: random.Random(1).randbytes(len(data))))
+
+    def test_files_too_large_to_be_read_are_replaced(self):
+        # Sparse, so that they take no room on the disk.
+        self.recovers_from(lambda file: os.truncate(file, 300 << 20))
 
     def test_a_read_only_profile_signs_in_and_keeps_what_it_has(self):
         self.sign_in_at_start("10001")
