@@ -33,6 +33,7 @@ class LoginWindow(Journey):
         self.assertEqual(self.open_panel().geometry[:2], (left, top))
 
     def test_is_dragged_minimised_and_closed(self):
+        started = time.monotonic()
         panel = self.open_panel()
         left, top, *_ = panel.geometry
         xdotool("mousemove", left + 200, top + 60, "mousedown", 1, "sleep", 0.5)
@@ -43,11 +44,19 @@ class LoginWindow(Journey):
         panel.enter_password()
         panel.click(MINIMISE_BUTTON)
         wait(lambda: not xdotool("search", "--onlyvisible", "--class", "exe"), "the panel and its password edit to go")
+        minimised = 4
+        time.sleep(minimised)
 
         xdotool("windowactivate", panel.number)
         panel.wait_for_form()
         panel.click(CLOSE_BUTTON)
+        closed = time.monotonic()
         self.wait_until_all_ended()
+
+        # The banner was on the screen before and after, but not in between.
+        shown = self.wait_for_log("data 0x10001002=0102(..)(..)")
+        seconds = int(shown[2] + shown[1], 16)
+        self.assertTrue(1 <= seconds <= closed - started - minimised, seconds)
 
     def test_check_boxes_follow_each_other_and_the_status_menu_is_obeyed(self):
         panel = self.open_panel()

@@ -1,7 +1,11 @@
 #include "panel/background.h"
 
+#include <basekit/data_report.h>
+#include <sharekit/convert.h>
+
 #include "login_window_test.h"
 #include "services/capable_machine.h"
+#include "services/reports/data_report_mgr.h"
 
 namespace {
 
@@ -67,6 +71,31 @@ TEST(CapableMachine, NeedsTwoCoresOverAGigabyteAndNoNetbookProcessor) {
   EXPECT_FALSE(IsCapableMachine({2, kGigabyte + (1 << 20) - 1, L""}));
   EXPECT_FALSE(IsCapableMachine({1, 4 * kGigabyte, L""}));
   EXPECT_FALSE(IsCapableMachine({4, 4 * kGigabyte, L"Small ATOM 330"}));
+}
+
+using Banner = LoginWindowTest;
+
+TEST_F(Banner, ReportsTheWholeSecondsOfEachTimeOnTheScreen) {
+  const auto reports = CreateComObject<CLoginDataReportMgr>();
+  reports->Initialize();
+  m_platform.GetCore().RegisterService<ILoginDataReportMgr>(reports);
+  const ScopeExit withdraw(Util::DataReport::ReleaseCodecs);
+  const auto showThenWait = [&](int showing, ZvClock::duration time) {
+    ShowWindow(Window(), showing);
+    m_clock.Advance(time);
+  };
+
+  Open();
+  m_clock.Advance(2s);
+  showThenWait(SW_MINIMIZE, 5s);
+  showThenWait(SW_RESTORE, 3s);
+  g_pMainFrame->SetLogo(L"platformres:Signdeck2\\loginbk.jpg", L"Another banner");
+  m_clock.Advance(1500ms);
+  showThenWait(SW_HIDE, 5s);
+  showThenWait(SW_SHOW, 1s);
+  Close();
+  // 2 + 3 + 1 + 1 seconds, and no download.
+  EXPECT_EQ(Util::Encode::Encode16(Util::DataReport::TakeReports()[kBannerReportId]), L"0102070002020000");
 }
 
 }  // namespace

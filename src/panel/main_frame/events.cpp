@@ -107,7 +107,10 @@ STDMETHODIMP CLoginMainFrame::OnFrameMessage(IWkElement* sender, tagBaseArg* mes
   const bool aboutThisWindow = sender == GetOwnWindowIdentity(AsFrame());
   switch (message->id) {
     case WkMessage::WindowMessage:
-      if (aboutThisWindow) OnIpcMessage(*message);
+      if (!aboutThisWindow) break;
+      // Shown, hidden, minimised or restored.
+      if (message->code == WM_WINDOWPOSCHANGED) TimeBanner();
+      OnIpcMessage(*message);
       break;
 
     case WkMessage::KeyDown:

@@ -110,6 +110,7 @@ void CLoginMainFrame::FinishPanelSetup() {
 }
 
 STDMETHODIMP CLoginMainFrame::OnDestroy() {
+  ReportBannerShown(false);
   QRLoginWindowHook::GetInstance().Unhook();
   if (g_pMainFrame == this) g_pMainFrame = nullptr;
   if (GetGlobalValue() == m_pPwdCtrl.Get()) SetGlobalValue(nullptr);
@@ -202,6 +203,7 @@ void CLoginMainFrame::Exit(bool hide, bool report) {
   const CComPtr<IWkFrame> keepAlive = AsFrame();
   m_handOver.reset();
   m_timers.EraseAll();
+  ReportBannerShown(false);
 
   if (hide && !std::exchange(g_bExitStarted, true)) {
     HideControl(m_pPwdCtrl);

@@ -181,6 +181,8 @@ class CLoginMainFrame : public CFwSigndeckBase, public MainFrameWrapper<ILoginMa
   void SetLoginingAccount(const CZvStringW& account);
   void RefreshLoginingText();
   void UpdateOperateLogo(bool logining);
+  void ReportBannerShown(bool shown);
+  void TimeBanner();
   void LoadLoginLogoConfig();
   void CreateBackFlash();
 
@@ -226,6 +228,8 @@ class CLoginMainFrame : public CFwSigndeckBase, public MainFrameWrapper<ILoginMa
   bool m_bFrameCreated = false;
   bool m_bAnimateLoginStart = true;
   bool m_bQRLogin = false;
+  bool m_bBannerUp = false;     // Until the window ends; it counts as shown only while the window is on the screen.
+  bool m_bBannerTimed = false;  // Its show time is running.
   bool m_bPulseRising = false;
   int m_nPulseAlpha = 255;
   int m_nHintFrame = 0;

@@ -15,8 +15,12 @@ STDMETHODIMP CLoginMainFrame::GetLogoControl(IWkFrame** frame) {
 
 STDMETHODIMP CLoginMainFrame::SetLogo(LPCWSTR imagePath, LPCWSTR tip) {
   if (const auto& banner = m_controls.bannerPanel) {
+    // The banner that was shown leaves the screen, and the new one is timed on its own.
+    const bool up = m_bBannerUp;
+    ReportBannerShown(false);
     banner->SetImage(CreateWkImage(CZvStringW(AsView(imagePath))));
     banner->SetTooltip(tip);
+    ReportBannerShown(up);
   }
   return S_OK;
 }

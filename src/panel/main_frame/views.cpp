@@ -136,8 +136,24 @@ void CLoginMainFrame::UpdateOperateLogo(bool logining) {
   RestartAnimation(logo, m_fades.logoIn);
 }
 
+void CLoginMainFrame::ReportBannerShown(bool shown) {
+  m_bBannerUp = shown;
+  TimeBanner();
+}
+
+// Each time on the screen is counted once: from when the window shows the banner until it is hidden or minimised, the
+// banner is replaced, or the window ends.
+void CLoginMainFrame::TimeBanner() {
+  const HWND window = Window();
+  const bool onScreen = m_bBannerUp && window && IsWindowVisible(window) && !IsIconic(window);
+  if (onScreen == m_bBannerTimed) return;
+  m_bBannerTimed = onScreen;
+  CallIfPresent(QueryDataReportMgr(),
+                onScreen ? &ILoginDataReportMgr::BannerShowStart : &ILoginDataReportMgr::BannerShowEnd);
+}
+
 void CLoginMainFrame::LoadLoginLogoConfig() {
-  CallIfPresent(QueryDataReportMgr(), &ILoginDataReportMgr::BannerShowStart);
+  ReportBannerShown(true);
   if (!QueryPlatformService<ILogoConfigService>()) return;
   if (m_controls.backFlash && !IsFlashVersionUsable()) m_controls.backFlash->SetAlpha(0);
   SetStaticBackground(m_controls.staticBack);
