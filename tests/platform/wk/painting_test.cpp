@@ -6,6 +6,7 @@ namespace {
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kFocusRing = RGB(0x62, 0xB8, 0xEE);  // the skin's
 
 class Painting : public WindowTest {
  protected:
@@ -99,6 +100,31 @@ TEST_F(Painting, TheEndOfALongTextInAnEditIsDrawn) {
   int inked = 0;
   for (int x = 150; x < 180; ++x) inked += Pixel(x, 15) != kWhite;
   EXPECT_GT(inked, 10);
+}
+
+TEST_F(Painting, TheFocusRingHugsTheWordsOfALinkAndStaysInsideTheWindow) {
+  Open(R"(<RichText name="Text" pos="10,20" size="280,20" color="#000000"/>
+          <Button name="Corner" pos="250,160" size="50,40"/>)");
+  Find<IWkTextLabel>(L"Text")->SetText(
+      LR"(The account is wrong. <link config="RSLinkTextHandNode" label="a">Reset it</link>)");
+  const auto ringAcross = [this](int y) {
+    std::vector<int> ring;
+    for (int x = 0; x < 300; ++x) {
+      if (Pixel(x, y) == kFocusRing) ring.push_back(x);
+    }
+    return ring;
+  };
+
+  Press({VK_TAB});
+  const std::vector<int> aroundLink = ringAcross(28);
+  ASSERT_FALSE(aroundLink.empty());
+  EXPECT_GT(aroundLink.front(), 100);
+  EXPECT_LT(aroundLink.back(), 220);
+  EXPECT_THAT(ringAcross(17), IsEmpty());
+
+  Press({VK_TAB});
+  EXPECT_THAT(ringAcross(180), ElementsAre(247, 248, 297, 298));
+  EXPECT_EQ(Pixel(270, 198), kFocusRing);
 }
 
 TEST_F(Painting, AMoveEndsAtItsTargetAlsoWhenTheWindowClosesFirst) {

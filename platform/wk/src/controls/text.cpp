@@ -165,6 +165,14 @@ void TextElement::OnFocusChanged(bool focused, FocusCause cause) {
   Invalidate();
 }
 
+RECT TextElement::FocusArea() const {
+  RECT words{};
+  for (const Piece& piece : Pieces()) {
+    if (piece.span && piece.span == m_focusedLink) UnionRect(&words, &words, &piece.rect);
+  }
+  return IsRectEmpty(&words) ? Element::FocusArea() : words;
+}
+
 bool TextElement::OnKeyDown(UINT key) {
   if (!m_focusedLink || !Focused()) return false;
   if (key == VK_RETURN || key == VK_SPACE) {

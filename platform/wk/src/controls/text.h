@@ -23,6 +23,8 @@ class TextElement : public Element {
   void OnHoverChanged(bool hovered) override;
   bool OnKeyDown(UINT key) override;
   void OnFocusChanged(bool focused, FocusCause cause) override;
+  // The words of the link that has the focus.
+  RECT FocusArea() const override;
 
  protected:
   // What a text that is set from outside becomes.

@@ -154,6 +154,8 @@ class Element : public CComObjectRoot<>,
   virtual bool IsTabStop() const { return m_focusable; }
   // Whether the window draws the focus ring around it. Edits show their focus themselves.
   virtual bool WantsFocusRing() const { return true; }
+  // What the ring goes around, relative to the element: all of it, unless only a part of it has the focus.
+  virtual RECT FocusArea() const { return LocalRect(); }
   // Offered Enter or Escape after the focus passed it by; true when it took the key.
   virtual bool OnDialogKey(UINT /*key*/) { return false; }
   // Something happened that may have changed its place on the screen or whether it can be seen and reached: a move,

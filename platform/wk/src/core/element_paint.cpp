@@ -55,7 +55,7 @@ void Element::PaintContent(const Painter& painter) {
   if (IsTopLevel() && IsOpen()) {
     // A window's edge runs around everything in it.
     if (!children.empty()) m_look.PaintBorder(painter, LocalRect(), CurrentState());
-    m_window->GetKeyboard().PaintRing(painter);
+    m_window->GetKeyboard().PaintRing(painter, Inset(LocalRect(), m_look.borderWidth));
   }
 }
 

@@ -82,11 +82,12 @@ void Keyboard::ShowRing(bool show) {
   if (std::exchange(m_ringShown, show) != show && m_holder) m_holder->Invalidate();
 }
 
-void Keyboard::PaintRing(const Painter& painter) const {
+void Keyboard::PaintRing(const Painter& painter, const RECT& inside) const {
   if (!m_ringShown || !m_holder || !m_holder->Focusable() || !m_holder->WantsFocusRing()) return;
   constexpr int kRingWidth = 2;
   const int radius = std::max(m_holder->GetLook().radius, 2) + kRingReach;
-  painter.StrokeRounded(Inset(m_holder->WindowRect(), -kRingReach), radius, kRingWidth, theme::Color(L"focusRing"));
+  const RECT around = Inset(m_holder->FocusArea() + CornerOf(m_holder->WindowRect()), -kRingReach);
+  painter.StrokeRounded(Intersection(around, inside), radius, kRingWidth, theme::Color(L"focusRing"));
 }
 
 std::optional<LRESULT> Keyboard::OnMessage(UINT message, WPARAM wParam, LPARAM) {

@@ -27,7 +27,8 @@ class Keyboard {
   // The ring shows once the keyboard has been used to move about, and goes with the next click.
   void ShowRing(bool show);
   bool RingShown() const { return m_ringShown; }
-  void PaintRing(const Painter& painter) const;
+  // `painter` covers the whole window, and the ring stays within `inside`.
+  void PaintRing(const Painter& painter, const RECT& inside) const;
 
   std::optional<LRESULT> OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
   void UpdateHolder(FocusCause cause);
