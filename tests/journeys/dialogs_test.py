@@ -17,7 +17,15 @@ ANSWER_BORDER = (100, 158)
 ACCOUNT_BORDER = (250, 104)
 PASSWORD_BORDER = (250, 148)
 LINE = "#B9C6D2"
+TITLE_BOTTOM = 38
+FORM_TOP = 104
 CODE_ALPHABET = "ACEHKLNPTUXY3479"
+
+
+def rows_of(panel, x, colour, height=302):
+    """The rows in which a column of the panel shows the colour."""
+    column = panel.shot((x, 0), (1, height), "rgb")
+    return [y for y in range(height) if "#" + column[3 * y : 3 * y + 3].hex().upper() == colour]
 
 
 def enter(text):
@@ -144,6 +152,11 @@ class PasswordGuard(DialogJourney):
         for _ in range(3):
             self.answer("red")
         self.panel.wait_for_message()
+        # Two lines, between the product's name and the form.
+        message = rows_of(self.panel, 8, DANGER_SOFT)
+        self.assertGreater(len(message), 50)
+        self.assertGreater(message[0], TITLE_BOTTOM)
+        self.assertLess(message[-1], FORM_TOP)
         self.back_at_the_form()
         self.still_signs_in()
 

@@ -7,6 +7,7 @@ namespace {
 
 constexpr PixColor kTextColor = 0xFFFFFFFF;
 constexpr PixColor kBackground = 0xFF38ADFF;
+constexpr wchar_t kAnchor[] = L"BOTTOMLEFT,BOTTOMRIGHT";
 constexpr RECT kMargin{0, 230, 0, 40};
 
 }  // namespace
@@ -19,6 +20,8 @@ bool FaceTip::ShowText(const CZvStringW& text, ZvClock::duration time, TipIcon i
   m_frame->SetAutoCloseDelay(static_cast<DWORD>(time.count()));
   m_frame->Show(text.c_str(), m_owner, MessageFrameMode::Tip);
   m_frame->SetBackground(kBackground);
+  // A message hangs from the header; the tip stands on the bar of buttons.
+  m_frame->SetAnchor(kAnchor);
   m_frame->SetMargin(kMargin);
   m_frame->SetIconMode(icon);
   m_frame->ShowCloseButton(FALSE);
