@@ -1,8 +1,19 @@
 """A password's way from the panel, through the spare, to a signed-in client."""
 
 import hashlib
+import subprocess
 
 from driver import *
+
+
+SIGNING_IN_LINE = (4, 205), (380, 22)
+
+
+def ink(picture):
+    """Where the picture differs from its corners: left edge and width."""
+    command = ["convert", "png:-", "-fuzz", "20%", "-trim", "-format", "%X %w", "info:"]
+    left, width = subprocess.run(command, input=picture, capture_output=True, text=False).stdout.split()
+    return int(left), int(width)
 
 
 class PasswordLogin(Journey):
@@ -80,6 +91,21 @@ class PasswordLogin(Journey):
         secrets = [digest.digest(), *(text.encode(encoding) for text in texts for encoding in ("utf-8", "utf-16-le"))]
         for file in filter(Path.is_file, self.profile.rglob("*")):
             self.assertFalse([secret for secret in secrets if secret in file.read_bytes()], file)
+
+    def test_the_words_of_signing_in_stay_put_while_the_dots_change(self):
+        panel = self.open_panel()
+        panel.sign_in("10009")
+        self.wait_for_log("request for 10009")
+        left_by_width = {}
+
+        def every_count_of_dots():
+            left, width = ink(panel.shot(*SIGNING_IN_LINE))
+            left_by_width[width] = left
+            return len(left_by_width) == 3
+
+        wait(every_count_of_dots, "one, two and three dots")
+        self.assertEqual(len(set(left_by_width.values())), 1, left_by_width)
+        panel.cancel()
 
     def test_cancel_returns_to_a_working_panel(self):
         panel = self.open_panel()

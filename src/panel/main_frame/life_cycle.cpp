@@ -72,7 +72,7 @@ void CLoginMainFrame::InitControls() {
   m_controls.qrModeButton = FindChildControl(frame, L"FaceModeBtn");
   m_controls.loginingFrame = FindChildControl(frame, L"Loginning_Frame");
   m_controls.loginStateFrame = FindChildControl(frame, L"loginStateFrame");
-  m_controls.loginState = FindChildControl<IWkTextLabel>(frame, L"loginState");
+  m_controls.loginState = FindChildControl<IWkLinkLabel>(frame, L"loginState");
   m_controls.cancelButton = FindChildControl(frame, L"Cancel_Btn");
   m_controls.backFlash = FindChildControl<IWkFlashCtrl>(frame, L"BackFlashCtrl");
   m_pLoginButton = FindChildControl<IWkButton>(frame, L"Login_Btn");

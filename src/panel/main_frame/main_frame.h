@@ -88,7 +88,7 @@ class CLoginMainFrame : public CFwSigndeckBase, public MainFrameWrapper<ILoginMa
     CComPtr<IWkFrame> settingButton, switchButton, qrModeButton, cancelButton;
     CComPtr<IWkFrame> singlePanel, passwordParent, statusButton;
     CComPtr<IWkCheckable> rememberPwdBox;
-    CComPtr<IWkTextLabel> loginState;
+    CComPtr<IWkLinkLabel> loginState;
     CComPtr<IWkFlashCtrl> backFlash;
     CComPtr<IOperateLogoFrame> operateLogo;
     CComPtr<IMultiSigndeck> multiPanel;
@@ -179,6 +179,7 @@ class CLoginMainFrame : public CFwSigndeckBase, public MainFrameWrapper<ILoginMa
   void ShowLoginingView(bool animate);
   void ShowLoginingHead(IWkImage* head, WORD status);
   void SetLoginingAccount(const CZvStringW& account);
+  void FitLoginingLabel();
   void RefreshLoginingText();
   void UpdateOperateLogo(bool logining);
   void ReportBannerShown(bool shown);

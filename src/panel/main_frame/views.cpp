@@ -13,6 +13,12 @@
 
 using Util::MultiLogin::GetIfLoginProcess;
 
+namespace {
+
+constexpr size_t kMostLoginingDots = 3;
+
+}  // namespace
+
 STDMETHODIMP CLoginMainFrame::SetLoginState(LoginViewState state) {
   const CComPtr<IWkFrame> keepAlive = AsFrame();
   m_nLoginState = state;
@@ -105,15 +111,26 @@ void CLoginMainFrame::SetLoginingAccount(const CZvStringW& account) {
   m_strLoginingText =
       Format(L"%s%s%s%s", LoadPlatformString(L"Login_beLogining"), LoadPlatformString(L"LoginMainFrame_Sign1"), shown,
              LoadPlatformString(L"LoginMainFrame_Sign2"));
+  FitLoginingLabel();
   RefreshLoginingText();
 }
 
+// The label is as wide as the text with all its dots and shows it from the left, so that the words keep their place
+// while the dots come and go.
+void CLoginMainFrame::FitLoginingLabel() {
+  IWkLinkLabel* label = m_controls.loginState;
+  if (!label) return;
+  SIZE full{};
+  label->SetText((m_strLoginingText + CZvStringW(kMostLoginingDots, L'.')).c_str());
+  if (FAILED(label->MeasureText(ReadValue(m_controls.loginStateFrame, &IWkWin::GetSize).cx, &full))) return;
+  label->SetSize(full.cx, ReadValue(label, &IWkWin::GetSize).cy);
+}
+
 void CLoginMainFrame::RefreshLoginingText() {
-  constexpr size_t kMostDots = 3;
   constexpr PixColor kColor = 0xFF088BD6;
   SetControlText(m_controls.loginState, m_strLoginingText + CZvStringW(m_nLoginingDots, L'.'));
   CallIfPresent(m_controls.loginState, &IWkTextLabel::SetTextColor, kColor);
-  m_nLoginingDots = m_nLoginingDots % kMostDots + 1;
+  m_nLoginingDots = m_nLoginingDots % kMostLoginingDots + 1;
 }
 
 void CLoginMainFrame::UpdateOperateLogo(bool logining) {
