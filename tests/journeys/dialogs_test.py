@@ -19,6 +19,7 @@ PASSWORD_BORDER = (250, 148)
 LINE = "#B9C6D2"
 TITLE_BOTTOM = 38
 FORM_TOP = 104
+UPDATE_BUTTON_EDGE = 210
 CODE_ALPHABET = "ACEHKLNPTUXY3479"
 
 
@@ -181,6 +182,9 @@ class Refusals(DialogJourney):
         for leave, accepted in ((lambda: keys("Escape"), 0), (self.system_close, 0), (lambda: keys("Return"), 1)):
             self.panel.sign_in("10008")
             self.panel.wait_for_colour(PROMPT_LOGO, ACCENT, "the update prompt")
+            # Its slimmer buttons keep the line of the others.
+            button = rows_of(self.panel, UPDATE_BUTTON_EDGE, ACCENT)
+            self.assertAlmostEqual((button[0] + button[-1]) / 2, SIGN_IN_BUTTON[1], delta=1)
             leave()
             self.back_at_the_form()
             wait(lambda: self.log().count("update accepted") == accepted, f"{accepted} accepted updates")
