@@ -64,7 +64,8 @@ enum class DeleteChoice : int { None = 0, Account = 1, AccountAndMessages = 2 };
 // Each question returns when the box has closed.
 struct IModalMessageBox : IWkFrame {
   STDMETHOD(PromptTip)(LPCWSTR text, IWkFrame* owner, PromptResult* result, TipButtons buttons) = 0;
-  STDMETHOD(PromptDeleteAccount)(IWkFrame* owner, PromptResult* result, DeleteChoice* choice) = 0;
+  // Names the account in its question, unless it is empty.
+  STDMETHOD(PromptDeleteAccount)(IWkFrame* owner, LPCWSTR account, PromptResult* result, DeleteChoice* choice) = 0;
   STDMETHOD(PromptUpdate)(IWkFrame* owner, LPCWSTR text, PromptResult* result) = 0;
 };
 COM_UUID(IModalMessageBox, "6d2b8f31-7a4e-4c09-b5d3-19e8c0a7f405");

@@ -45,7 +45,7 @@ AccountDeletion DeleteSavedAccount(const DataBag& event, IWkFrame* owner, CComPt
   return DeleteSavedAccount(event, [&] {
     HideControl(form);
     HideControl(password);
-    const DeleteChoice choice = CModalMessageBox::ShowDeleteAccountBox(owner);
+    const DeleteChoice choice = CModalMessageBox::ShowDeleteAccountBox(owner, GetAccountToDelete(event));
     ShowControl(form);
     ShowControl(password);
     return choice;

@@ -2,6 +2,7 @@
 
 #include <basekit/url.h>
 #include <sharekit/core.h>
+#include <sharekit/fmt_string.h>
 #include <signdeck/dialog_services.h>
 
 #include "framework/main_window.h"
@@ -55,10 +56,11 @@ PromptResult CModalMessageBox::ShowTip(const CZvStringW& text, IWkFrame* owner, 
   return result;
 }
 
-DeleteChoice CModalMessageBox::ShowDeleteAccountBox(IWkFrame* owner) {
+DeleteChoice CModalMessageBox::ShowDeleteAccountBox(IWkFrame* owner, const CZvStringW& account) {
   PromptResult result = PromptResult::Cancel;
   DeleteChoice choice = DeleteChoice::None;
-  CallIfPresent(CreateModalMessageBox(), &IModalMessageBox::PromptDeleteAccount, owner, &result, &choice);
+  CallIfPresent(CreateModalMessageBox(), &IModalMessageBox::PromptDeleteAccount, owner, account.c_str(), &result,
+                &choice);
   return choice;
 }
 
@@ -96,11 +98,17 @@ STDMETHODIMP CModalMessageBox::PromptTip(LPCWSTR text, IWkFrame* owner, PromptRe
   return S_OK;
 }
 
-STDMETHODIMP CModalMessageBox::PromptDeleteAccount(IWkFrame* owner, PromptResult* result, DeleteChoice* choice) {
+STDMETHODIMP CModalMessageBox::PromptDeleteAccount(IWkFrame* owner, LPCWSTR account, PromptResult* result,
+                                                   DeleteChoice* choice) {
   if (!result || !choice) return E_POINTER;
   if (FAILED(OnCreate(owner, nullptr))) return E_FAIL;
   HideControl(FindChildControl(this, kMessagePage));
   ShowControl(FindChildControl(this, kDeletePage));
+  // The list that the account was picked from has closed by now.
+  if (!AsView(account).empty()) {
+    SetControlText(FindChildControl<IWkTextLabel>(this, L"DeleteAccountHeading"),
+                   CFmtString().PropertyStr(L"ACCOUNT", account).DoFormat(LoadPlatformString(L"DeleteAccount_Which")));
+  }
   CallIfPresent(FindChildControl<IWkRadioGroup>(this, kDeleteChoices), &IWkRadioGroup::SetSelectedItem,
                 kDeleteAccountOnly);
   *result = WaitForAnswer();

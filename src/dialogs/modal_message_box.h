@@ -23,7 +23,7 @@ class CModalMessageBox : public FrameWrapper<IModalMessageBox>, public MessageBo
  public:
   // Each asks in a box of its own. One that cannot be shown counts as cancelled.
   static PromptResult ShowTip(const CZvStringW& text, IWkFrame* owner, TipButtons buttons);
-  static DeleteChoice ShowDeleteAccountBox(IWkFrame* owner);
+  static DeleteChoice ShowDeleteAccountBox(IWkFrame* owner, const CZvStringW& account);
   // Also starts the update when the user agrees.
   static PromptResult ShowUpdatePrompt(IWkFrame* owner, const CZvStringW& text);
 
@@ -33,7 +33,8 @@ class CModalMessageBox : public FrameWrapper<IModalMessageBox>, public MessageBo
   STDMETHODIMP OnDestroy() override;
 
   STDMETHODIMP PromptTip(LPCWSTR text, IWkFrame* owner, PromptResult* result, TipButtons buttons) override;
-  STDMETHODIMP PromptDeleteAccount(IWkFrame* owner, PromptResult* result, DeleteChoice* choice) override;
+  STDMETHODIMP PromptDeleteAccount(IWkFrame* owner, LPCWSTR account, PromptResult* result,
+                                   DeleteChoice* choice) override;
   STDMETHODIMP PromptUpdate(IWkFrame* owner, LPCWSTR text, PromptResult* result) override;
 
  private:

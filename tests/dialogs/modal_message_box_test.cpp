@@ -37,11 +37,22 @@ TEST_F(ModalBox, OnlyOkDeletesAndEveryWayOutTakesTheMaskAway) {
   for (const auto& [answer, choice] : answers) {
     m_announced.clear();
     Meanwhile(answer);
-    EXPECT_EQ(CModalMessageBox::ShowDeleteAccountBox(m_panel), choice);
+    EXPECT_EQ(CModalMessageBox::ShowDeleteAccountBox(m_panel, L"10002"), choice);
     EXPECT_FALSE(IsMasked());
     EXPECT_EQ(m_announced.size(), 2u);
   }
-  EXPECT_EQ(CModalMessageBox::ShowDeleteAccountBox(nullptr), DeleteChoice::None);
+  EXPECT_EQ(CModalMessageBox::ShowDeleteAccountBox(nullptr, L"10002"), DeleteChoice::None);
+}
+
+TEST_F(ModalBox, TheDeleteQuestionNamesTheAccountWhenItKnowsIt) {
+  for (const auto& [account, question] :
+       {std::pair{L"user@example.org", L"Remove user@example.org?"}, {L"", L"Remove this account?"}}) {
+    Meanwhile([this, expected = question] {
+      EXPECT_EQ(TextOf(L"DeleteAccountHeading"), expected);
+      Press(VK_ESCAPE);
+    });
+    CModalMessageBox::ShowDeleteAccountBox(m_panel, account);
+  }
 }
 
 TEST_F(ModalBox, AnAccountThatCouldNotBeRemovedStaysInItsList) {
