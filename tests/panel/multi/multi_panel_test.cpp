@@ -121,7 +121,8 @@ TEST_F(MultiPanel, TheFormTakesOnlyAValidNewAccountWithAPassword) {
   EXPECT_FALSE(IsFormOpen());
   EXPECT_EQ(Entries().at(0).password, Util::Crypto::Md5(AsBytes("sesame")));
 
-  Click(L"AddAccountBtn");
+  // Without a main frame the message of the refused account stands on this panel, over the top of the tile.
+  Click(L"AddAccountBtn", POINT{40, 70});
   FillForm(L"10001", L"x");
   EXPECT_EQ(TextOf(L"Content"), L"This account is in the list already.");
   FillForm(L"007@example.org", L"x");
