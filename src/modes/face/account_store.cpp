@@ -59,13 +59,22 @@ bool AddFaceLoginAccount(const CZvStringW& account, DWORD status) {
   const DataArray entries = ReadEntries();
   if (!entries) return false;
 
-  if (const auto index = IndexOf(entries, account)) {
-    entries.At(*index).Set(kLoginState, status);
+  const auto index = IndexOf(entries, account);
+  const DataBag entry = index ? entries.At(*index) : DataBag::Create().Set(kAccount, account);
+  const std::optional<DWORD> previous = entry.Find(kLoginState);
+  entry.Set(kLoginState, status);
+  if (!index) entries.Append(entry);
+  if (SUCCEEDED(kAccounts.Save(entries))) return true;
+
+  // As with a removal: what is gone after a restart is not there now either.
+  if (!index) {
+    entries->RemoveAt(entries.Count() - 1);
+  } else if (previous) {
+    entry.Set(kLoginState, *previous);
   } else {
-    entries.Append(DataBag::Create().Set(kAccount, account).Set(kLoginState, status));
+    entry.Remove(kLoginState);
   }
-  kAccounts.Save(entries);
-  return true;
+  return false;
 }
 
 bool RemoveFaceLoginAccount(const CZvStringW& account) {

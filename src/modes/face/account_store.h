@@ -24,7 +24,7 @@ bool FindFaceLoginAccount(const CZvStringW& account);
 // The online status that was chosen at the enrolment.
 std::optional<DWORD> GetFaceLoginAccountData(const CZvStringW& account);
 
-// An account that is enrolled already only gets the new status.
+// An account that is enrolled already only gets the new status. False, and no change, when it cannot be saved.
 bool AddFaceLoginAccount(const CZvStringW& account, DWORD status);
 // False for an account that is not enrolled, and when the change cannot be saved.
 bool RemoveFaceLoginAccount(const CZvStringW& account);

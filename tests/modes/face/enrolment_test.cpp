@@ -114,6 +114,26 @@ TEST_F(Enrolment, FailsOnAReplyThatIsNoSuccess) {
   }
 }
 
+TEST_F(Enrolment, DoesNotCallAnEnrolmentDoneThatCouldNotBeSaved) {
+  ReachTheForm();
+  Submit(L"10001", L"sesame");
+  {
+    const UniqueHandle inUse = KeepConfigOpen();
+    ASSERT_TRUE(inUse);
+    m_clock.Advance(1s);
+    ASSERT_TRUE(PumpUntil([&] { return TipIs(L"FaceLogin_BindFailed"); }));
+    EXPECT_TRUE(IsEnabled(L"Account_Cbx2") && IsEnabled(L"SureOk"));
+    m_clock.Advance(2s);
+    EXPECT_TRUE(Shows(L"inputFrame"));
+    EXPECT_FALSE(FindFaceLoginAccount(L"10001") || GetAccountInfo(L"10001"));
+  }
+
+  Click(L"SureOk");
+  m_clock.Advance(1s);
+  ASSERT_TRUE(PumpUntil([&] { return TipIs(L"FaceLogin_BindSucceed"); }));
+  EXPECT_TRUE(FindFaceLoginAccount(L"10001"));
+}
+
 TEST_F(Enrolment, StartsAgainWhenTheServerIsDead) {
   ZvStringBundle::SetString(L"platform:FaceLogin_postUrl", host::LoopbackServer().Url());
   ReachTheForm();

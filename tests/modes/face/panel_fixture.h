@@ -79,6 +79,12 @@ class FacePanel : public testing::Test {
     Click(L"SureOk");
   }
 
+  // So that no change to the face panel's configuration can be saved.
+  static UniqueHandle KeepConfigOpen() {
+    const CZvStringW file = Util::Sys::GetProfileDir() + L"\\Config\\SigndeckConfig.dat";
+    return UniqueHandle(CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+  }
+
   void ReplyWith(std::string reply) {
     const std::lock_guard lock(m_mutex);
     m_reply = std::move(reply);

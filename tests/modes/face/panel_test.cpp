@@ -24,13 +24,6 @@ class Detection : public FacePanel {
   }
 };
 
-// So that no change to the configuration can be saved.
-UniqueHandle KeepConfigOpen() {
-  const auto files = FS::ListFiles(Util::Sys::GetProfileDir() + L"\\Config");
-  return UniqueHandle(
-      CreateFileW(files.at(0).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
-}
-
 }  // namespace
 
 TEST_F(Detection, ShowsTheRecognisedAccountAndThenHandsItOver) {

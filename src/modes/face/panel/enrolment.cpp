@@ -117,13 +117,14 @@ void CFaceSigndeck::OnBindReply(std::string_view body) {
   m_bindPending = false;
   if (const int ret = GetJsonInt(body, "ret"); ret != 0 && ret != kHttpOk) {
     WriteLog(LogLevel::Progress, kFaceLog, L"FLS_BindUser ret:%d", ret);
-    m_tip.Show(L"FaceLogin_BindFailed", 20s, TipIcon::Plain);
-    m_input.EnableInputControls(true);
-    return;
+    return OnBindFailed();
+  }
+  // First, because a new account record takes its status from the enrolment.
+  if (!AddFaceLoginAccount(m_bindAccount, m_input.GetStatus().value_or(static_cast<WORD>(OnlineStatus::Invisible)))) {
+    WriteLog(LogLevel::Progress, kFaceLog, L"the enrolment could not be saved");
+    return OnBindFailed();
   }
 
-  // First, because a new account record takes its status from the enrolment.
-  AddFaceLoginAccount(m_bindAccount, m_input.GetStatus().value_or(static_cast<WORD>(OnlineStatus::Invisible)));
   if (!GetAccountInfo(m_bindAccount)) {
     SaveCheckedAccountRecord();
   } else if (m_loginStatus != kNoStatus) {
@@ -131,6 +132,11 @@ void CFaceSigndeck::OnBindReply(std::string_view body) {
   }
   m_tip.Show(L"FaceLogin_BindSucceed", 3s, TipIcon::Success);
   m_timers.SetTimeout(Timer::DetectAfterBind, 2s);
+}
+
+void CFaceSigndeck::OnBindFailed() {
+  m_tip.Show(L"FaceLogin_BindFailed", 20s, TipIcon::Plain);
+  m_input.EnableInputControls(true);
 }
 
 void CFaceSigndeck::OnBindTimeOut() {

@@ -90,6 +90,7 @@ class CFaceSigndeck : public FrameWrapper<IFaceSigndeck> {
   void OnSureOk();
   void OnCheckAccountResult(const DataBag& result);
   void OnBindReply(std::string_view body);
+  void OnBindFailed();
   void OnBindTimeOut();
   void EndAccountCheck();
 
