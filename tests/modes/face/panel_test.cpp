@@ -96,6 +96,22 @@ TEST_F(FacePanel, OffersAnotherTryAfterHalfAMinuteOfDetection) {
   }
 }
 
+TEST_F(FacePanel, SaysThatTheServerCannotBeReachedRatherThanThatTheFaceIsUnknown) {
+  ZvStringBundle::SetString(L"platform:FaceLogin_postUrl", host::LoopbackServer().Url());
+  PlugInCamera(L"nobody");
+  Enter({L"10001"});
+  Click(L"StartDetectBtn");
+  const size_t logged = ReadLog().size();
+  SeeFace(FaceLoginEvents::DetectFace);
+  ASSERT_TRUE(PumpUntil([&] { return ReadLog().find("ondownload failed", logged) != std::string::npos; }));
+  for (int second = 0; second <= 32; second += 4) {
+    SetFrameSeen(false);
+    ASSERT_TRUE(PumpUntil(IsFrameSeen));
+    m_clock.Advance(4s);
+  }
+  EXPECT_TRUE(Shows(L"ReBindFrame") && TipIs(L"FaceLogin_CheckOverTime"));
+}
+
 TEST_F(FacePanel, SaysThatThereIsNoCameraAndLeadsBackToThePassword) {
   Enter({L"10001"});
   EXPECT_TRUE(Shows(L"loadingCtrl") && !IsEnabled(L"Setting_Btn"));
