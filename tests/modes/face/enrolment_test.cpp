@@ -97,6 +97,7 @@ TEST_F(Enrolment, GivesUpOnACheckThatIsNeverAnswered) {
   EXPECT_TRUE(Shows(L"CaptureFaceFrame") && TipIs(L"FaceLogin_TipTimeOUt"));
   EXPECT_FALSE(IsSSOCheckPending());
 
+  m_clock.Advance(3s);
   CaptureAndGoOn();
   ClaimVerified();
   EXPECT_TRUE(TipIs(L"FaceLogin_BindTip"));
@@ -134,14 +135,38 @@ TEST_F(Enrolment, DoesNotCallAnEnrolmentDoneThatCouldNotBeSaved) {
   EXPECT_TRUE(FindFaceLoginAccount(L"10001"));
 }
 
-TEST_F(Enrolment, StartsAgainWhenTheServerIsDead) {
+// The account check answers at once, and the upload then goes nowhere.
+TEST_F(Enrolment, StartsAgainWhenTheServerIsDeadAndSaysWhyBeforeTheNextPictures) {
   ZvStringBundle::SetString(L"platform:FaceLogin_postUrl", host::LoopbackServer().Url());
   ReachTheForm();
   Submit(L"10001", L"sesame");
   m_clock.Advance(30s);
-  EXPECT_TRUE(TipIs(L"FaceLogin_TipTimeOUt"));
+  for (int i = 0; i < 5; ++i) SeeFace(FaceLoginEvents::CaptureFace);
+  EXPECT_TRUE(Shows(L"CaptureFaceFrame") && TipIs(L"FaceLogin_TipTimeOUt"));
+
+  m_clock.Advance(3s);
+  SeeFace(FaceLoginEvents::CaptureFace);
+  EXPECT_THAT(TextOf(L"Content"), EndsWith(L"1/5"));
   Click(L"cancelCaptureBtn");
   EXPECT_TRUE(Shows(L"introduceFrame"));
+}
+
+TEST_F(Enrolment, CanBeCancelledWhileTheCheckOrTheUploadRuns) {
+  ZvStringBundle::SetString(L"platform:FaceLogin_postUrl", host::LoopbackServer().Url());
+  const WindowSubclass deaf(m_window.Handle(), [](HWND, UINT message, WPARAM, LPARAM) {
+    return message == WM_COPYDATA ? std::optional<LRESULT>(0) : std::nullopt;
+  });
+  ReachTheForm();
+  Submit(L"10001", L"sesame");
+  ASSERT_FALSE(IsEnabled(L"SureOk"));
+  Click(L"SureCancel");
+  EXPECT_TRUE(Shows(L"introduceFrame") && !IsSSOCheckPending());
+
+  // A late answer changes nothing, and no time-out comes.
+  FireFaceLoginEvent(FaceLoginEvents::CheckAccountResult,
+                     DataBag::Create().Set(kAccountCheckResult, AccountCheck::Refused));
+  m_clock.Advance(40s);
+  EXPECT_TRUE(Shows(L"introduceFrame") && !Find(L"Content"));
 }
 
 TEST_F(Enrolment, CompletesASavedAccountAndDeletesOneOnlyAsTheUserChose) {

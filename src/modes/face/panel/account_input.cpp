@@ -30,7 +30,6 @@ void CFaceAccountInput::Attach(IWkFrame* owner) {
   m_agree = FindChildControl<IWkCheckable>(m_frame, L"Agree_Cbtn");
   m_agreementLink = FindChildControl<IWkTextLabel>(m_frame, L"linkAgree");
   m_ok = FindChildControl<IWkButton>(m_frame, L"SureOk");
-  m_cancel = FindChildControl<IWkButton>(m_frame, L"SureCancel");
 
   m_form.Attach(FindChildControl<IWkComboBox>(m_frame, L"Account_Cbx2"), FindChildControl(m_frame, L"AccountImage2"),
                 FindChildControl(m_frame, L"AccountImageBkg2"));
@@ -70,8 +69,8 @@ void CFaceAccountInput::Begin(const CZvStringW& account) {
 
 void CFaceAccountInput::EnableInputControls(bool enable) {
   m_enabled = enable;
-  for (IWkWin* control :
-       std::initializer_list<IWkWin*>{m_form.Box(), m_cancel, m_agree, m_remember, m_status, m_agreementLink}) {
+  // Cancel stays, so that the user need not wait for a check or an upload that may never answer.
+  for (IWkWin* control : std::initializer_list<IWkWin*>{m_form.Box(), m_agree, m_remember, m_status, m_agreementLink}) {
     EnableControl(control, enable);
   }
   UpdateOkButton();

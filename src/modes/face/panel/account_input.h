@@ -38,7 +38,7 @@ class CFaceAccountInput {
   CComPtr<IWkOptionCtrl> m_status;
   CComPtr<IWkCheckable> m_remember, m_agree;
   CComPtr<IWkTextLabel> m_agreementLink;
-  CComPtr<IWkButton> m_ok, m_cancel;
+  CComPtr<IWkButton> m_ok;
   AccountForm m_form{{.loadAccount = {this, &CFaceAccountInput::LoadAccountLoginData},
                       .deleteItem = {this, &CFaceAccountInput::OnAccountItemDelete}}};
   FrameEventBinder<CFaceAccountInput> m_events{this};

@@ -14,6 +14,7 @@ namespace {
 
 constexpr auto kCaptureReminderPeriod = 90s;
 constexpr auto kBindTime = 30s;
+constexpr auto kTimeOutTipTime = 3s;
 constexpr int kHttpOk = 200;
 
 }  // namespace
@@ -32,10 +33,11 @@ void CFaceSigndeck::EnterCapture() {
   ShowView(m_captureView);
   HideControl(FindChildControl(m_captureView, L"captrue_nextBtn"));
   m_timers.SetInterval(Timer::CaptureReminder, kCaptureReminderPeriod);
+  m_captureHeldUntil = {};
 }
 
 void CFaceSigndeck::OnCaptureFace(const DataBag& face) {
-  if (m_state != FaceState::Capture) return;
+  if (m_state != FaceState::Capture || ZvClock::now() < m_captureHeldUntil) return;
 
   ShowCaptureProgress();
   m_captures[m_captureCount++].Load(face);
@@ -146,7 +148,15 @@ void CFaceSigndeck::OnBindTimeOut() {
   m_server.CancelCurrentTransfer();
   Util::MultiLogin::MarkLoginState(0, LoginState_Cancelled);
   SetState(FaceState::Capture);
-  m_tip.Show(L"FaceLogin_TipTimeOUt", 3s);
+  m_tip.Show(L"FaceLogin_TipTimeOUt", kTimeOutTipTime);
+  m_captureHeldUntil = ZvClock::now() + kTimeOutTipTime;
+}
+
+// Nothing that is still on its way may enrol the face, or speak up, once the user has left the form.
+void CFaceSigndeck::AbandonBind() {
+  m_timers.Erase(Timer::BindTimeOut);
+  if (std::exchange(m_bindPending, false)) m_server.CancelCurrentTransfer();
+  EndAccountCheck();
 }
 
 void CFaceSigndeck::EndAccountCheck() {

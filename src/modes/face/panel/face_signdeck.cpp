@@ -67,9 +67,12 @@ STDMETHODIMP CFaceSigndeck::EnterPanel(BOOL show) {
 void CFaceSigndeck::SetState(FaceState state) {
   m_tip.Close();
   // These belong to the view that is being left, and would pull the user out of the next.
-  for (const Timer timer : {Timer::ShowRecognised, Timer::IntroduceAfterDelete}) m_timers.Erase(timer);
+  for (const Timer timer : {Timer::DetectAfterBind, Timer::ShowRecognised, Timer::IntroduceAfterDelete}) {
+    m_timers.Erase(timer);
+  }
 
   const FaceState previous = std::exchange(m_state, state);
+  if (previous == FaceState::AccountInput) AbandonBind();
   m_captureCount = 0;
   CallIfPresent(m_renderer, &IFaceVedioRenderer::SetState, state);
   if (TakesPassword(previous)) m_input.ClearPassword();

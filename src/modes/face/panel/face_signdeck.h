@@ -92,6 +92,7 @@ class CFaceSigndeck : public FrameWrapper<IFaceSigndeck> {
   void OnBindReply(std::string_view body);
   void OnBindFailed();
   void OnBindTimeOut();
+  void AbandonBind();
   void EndAccountCheck();
 
   // detection.cpp
@@ -121,6 +122,7 @@ class CFaceSigndeck : public FrameWrapper<IFaceSigndeck> {
 
   std::array<FaceCaptureRecord, kCapturesPerFace> m_captures;  // A detection uses the first.
   size_t m_captureCount = 0;
+  ZvClock::time_point m_captureHeldUntil;  // So that the tip of a time-out is read before the pictures go on.
   CZvStringW m_presetAccount;
   CZvStringW m_bindAccount;
   int m_loginStatus = kNoStatus;
