@@ -9,6 +9,7 @@ namespace {
 
 constexpr wchar_t kAccountTip[] = L"CantZero";
 constexpr wchar_t kPasswordTip[] = L"PwdEmpty";
+constexpr wchar_t kFaceLoginTip[] = L"facelogin";
 
 void PointAtField(IWkWin* field, int inset, LPCWSTR name, const CZvStringW& text) {
   if (!field) return;
@@ -33,5 +34,7 @@ void ShowFaceLoginTip(IWkWin* control, const CZvStringW& text, int dx, int dy) {
   if (!control) return;
   const RECT rect = ReadValue(control, &IWkWin::GetScreenRect);
   const POINT point{rect.left + dx, rect.bottom + dy};
-  BubbleTipMgr::PopupBubbleTip(control, L"facelogin", text, L"TOPLEFT", point, BubbleTipMgr::kUntilClosed, 1);
+  BubbleTipMgr::PopupBubbleTip(control, kFaceLoginTip, text, L"TOPLEFT", point, BubbleTipMgr::kUntilClosed, 1);
 }
+
+void CloseFaceLoginTip(IWkWin* control) { BubbleTipMgr::CloseBubbleTip(control, kFaceLoginTip); }

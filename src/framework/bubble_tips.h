@@ -13,3 +13,4 @@ void ClosePwdEmptyTip(IWkWin* edit);
 
 // Points at the control's lower left corner, moved by the offset.
 void ShowFaceLoginTip(IWkWin* control, const CZvStringW& text, int dx, int dy);
+void CloseFaceLoginTip(IWkWin* control);

@@ -18,6 +18,12 @@ struct DeleteDialog : CComObjectRoot<>, IAccountDeleteDialog {
   DeleteChoice choice{};
 };
 
+struct AgreementDialog : CComObjectRoot<>, IAgreementDialog {
+  using Interfaces = InterfaceMap<IAgreementDialog>;
+  STDMETHODIMP Run(LPCWSTR, LPCWSTR, POINT, HWND) override { return answer; }
+  HRESULT answer = S_OK;
+};
+
 class Enrolment : public FacePanel {
  protected:
   void ReachTheForm() {
@@ -53,6 +59,17 @@ TEST_F(Enrolment, GoesFromFiveCapturesOverTheAccountCheckToDetection) {
   m_clock.Advance(2s);
   EXPECT_TRUE(Shows(L"Detect_Frame") && !Shows(L"scheduleFrame"));
   EXPECT_FALSE(ReadValue(Find<IWkPwdCtrl>(L"Pwd_Ctrl2"), &IWkPwdCtrl::GetFilledFlag));
+}
+
+TEST_F(Enrolment, TakesTheAdviceAwayWithTheLastPicture) {
+  PlugInCamera(L"nobody");
+  Enter();
+  Click(L"startBindBtn");
+  ASSERT_TRUE(PumpUntil([&] { return Shows(L"CaptureFaceInfo"); }));
+  for (int i = 0; i < 5; ++i) SeeFace(FaceLoginEvents::CaptureFace);
+  SetFrameSeen(false);
+  ASSERT_TRUE(PumpUntil(IsFrameSeen));
+  EXPECT_FALSE(Shows(L"CaptureFaceInfo"));
 }
 
 TEST_F(Enrolment, NeedsBothConsentsAnAccountAndAPassword) {
@@ -167,6 +184,33 @@ TEST_F(Enrolment, CanBeCancelledWhileTheCheckOrTheUploadRuns) {
                      DataBag::Create().Set(kAccountCheckResult, AccountCheck::Refused));
   m_clock.Advance(40s);
   EXPECT_TRUE(Shows(L"introduceFrame") && !Find(L"Content"));
+}
+
+TEST_F(Enrolment, TakesTheTermsAsTheUserAnswersThem) {
+  const auto dialog = CreateComObject<AgreementDialog>();
+  m_platform.GetCore().RegisterService<IAgreementDialog>(dialog);
+  ReachTheForm();
+  for (const HRESULT answer : {S_OK, E_ABORT}) {
+    dialog->answer = answer;
+    SetChecked(Find<IWkCheckable>(L"Agree_Cbtn"), true);
+    Click(L"linkAgree");
+    EXPECT_EQ(IsChecked(Find<IWkCheckable>(L"Agree_Cbtn")), answer == S_OK);
+    EXPECT_EQ(IsEnabled(L"SureOk"), answer == S_OK);
+  }
+}
+
+TEST_F(Enrolment, SaysOnEnterWhichBoxIsNotTicked) {
+  ReachTheForm();
+  Type(L"Account_Cbx2", L"10001");
+  Type(L"Pwd_Ctrl2", L"sesame");
+  SendMessageW(m_window.Handle(), WM_KEYDOWN, VK_RETURN, 0);
+  EXPECT_EQ(TextOf(L"facelogin"), LoadPlatformString(L"FaceLogin_AcceptTerms"));
+  EXPECT_FALSE(IsSSOCheckPending());
+
+  SetChecked(Find<IWkCheckable>(L"Agree_Cbtn"), true);
+  FocusControl(Find(L"Pwd_Ctrl2"));
+  SendMessageW(m_window.Handle(), WM_KEYDOWN, VK_RETURN, 0);
+  EXPECT_TRUE(IsSSOCheckPending());
 }
 
 TEST_F(Enrolment, CompletesASavedAccountAndDeletesOneOnlyAsTheUserChose) {

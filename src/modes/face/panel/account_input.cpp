@@ -17,7 +17,14 @@ namespace {
 
 constexpr SIZE kStatusButtonSize{32, 17};
 constexpr POINT kAgreementOffset{100, 50};
-constexpr int kRememberTipIndent = 10;
+constexpr int kBoxTipIndent = 10;
+
+bool IsWithin(IWkElement* element, IWkElement* ancestor) {
+  for (CComPtr<IWkElement> step = element; step && ancestor; step = GetParentFrame(step)) {
+    if (IsSameObject(step, ancestor)) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -42,11 +49,12 @@ void CFaceAccountInput::Attach(IWkFrame* owner) {
   }
 
   m_events.Bind(m_remember, WkEvent::kCheckChanged, &CFaceAccountInput::OnRememberChanged);
-  m_events.Bind(m_agree, WkEvent::kCheckChanged, &CFaceAccountInput::UpdateOkButton);
+  m_events.Bind(m_agree, WkEvent::kCheckChanged, &CFaceAccountInput::OnAgreeChanged);
   m_events.Bind(m_agreementLink, WkEvent::kClick, &CFaceAccountInput::OnAgreementLink);
 }
 
 void CFaceAccountInput::Detach() {
+  CloseTips();
   m_events.UnbindAll();
   m_form.Detach();
   m_owner = nullptr;
@@ -79,6 +87,14 @@ void CFaceAccountInput::EnableInputControls(bool enable) {
 }
 
 void CFaceAccountInput::ClearPassword() const { CallIfPresent(m_password, &IWkPwdCtrl::Clear); }
+
+// They belong to windows of their own, which would stay when the form goes.
+void CFaceAccountInput::CloseTips() const {
+  CloseAccountTip(m_form.Box());
+  ClosePwdEmptyTip(FindChildControl(m_password, L"PassWord_SafeEdit"));
+  CloseFaceLoginTip(m_remember);
+  CloseFaceLoginTip(m_agree);
+}
 
 void CFaceAccountInput::RefreshEnrolledAccounts() {
   ClearPassword();
@@ -132,18 +148,38 @@ void CFaceAccountInput::OnAccountItemDelete(const DataBag& event) {
 
 void CFaceAccountInput::OnRememberChanged() {
   UpdateOkButton();
-  if (!IsChecked(m_remember))
-    ShowFaceLoginTip(m_remember, LoadPlatformString(L"FaceLogin_PWDTip"), kRememberTipIndent, 0);
+  if (IsChecked(m_remember)) return CloseFaceLoginTip(m_remember);
+  ShowFaceLoginTip(m_remember, LoadPlatformString(L"FaceLogin_PWDTip"), kBoxTipIndent, 0);
+}
+
+void CFaceAccountInput::OnAgreeChanged() {
+  UpdateOkButton();
+  if (IsChecked(m_agree)) CloseFaceLoginTip(m_agree);
+}
+
+// OK cannot be pressed before both boxes are ticked, so Enter in the form says which one is not.
+void CFaceAccountInput::OnEnter(IWkElement* focus) const {
+  if (!m_enabled || ReadValue(m_ok, &IWkWin::IsEnabled) || ReadValue(m_form.Box(), &IWkComboBox::GetDropState)) return;
+  const bool inForm =
+      std::ranges::any_of(std::initializer_list<IWkElement*>{m_form.Box(), m_password, m_remember, m_agree},
+                          [&](IWkElement* control) { return IsWithin(focus, control); });
+  if (!inForm) return;
+
+  if (!IsChecked(m_remember)) {
+    ShowFaceLoginTip(m_remember, LoadPlatformString(L"FaceLogin_PWDTip"), kBoxTipIndent, 0);
+  } else if (!IsChecked(m_agree)) {
+    ShowFaceLoginTip(m_agree, LoadPlatformString(L"FaceLogin_AcceptTerms"), kBoxTipIndent, 0);
+  }
 }
 
 void CFaceAccountInput::OnAgreementLink() {
   const CComPtr<IWkFrame> owner(m_owner);
   const auto dialog = QueryPlatformService<IAgreementDialog>();
-  if (dialog &&
-      SUCCEEDED(dialog->Run(LoadPlatformString(L"FaceLogin_AgreeProtocol"), LoadPlatformString(L"FaceLogin_AgreeWarn"),
-                            kAgreementOffset, GetWindowHandle(owner)))) {
-    SetChecked(m_agree, true);
-  }
+  if (!dialog) return;
+  // Declining takes back an earlier tick, or the face would be enrolled all the same.
+  SetChecked(m_agree, SUCCEEDED(dialog->Run(LoadPlatformString(L"FaceLogin_AgreeProtocol"),
+                                            LoadPlatformString(L"FaceLogin_AgreeWarn"), kAgreementOffset,
+                                            GetWindowHandle(owner))));
 }
 
 void CFaceAccountInput::UpdateOkButton() const {

@@ -15,7 +15,10 @@ class CFaceAccountInput {
   // Readies the form for a new enrolment.
   void Begin(const CZvStringW& account);
   void EnableInputControls(bool enable);
+  // Enter, with the focus on the given element.
+  void OnEnter(IWkElement* focus) const;
   void ClearPassword() const;
+  void CloseTips() const;
   // Narrows the account list to the saved accounts that are enrolled.
   void RefreshEnrolledAccounts();
 
@@ -28,6 +31,7 @@ class CFaceAccountInput {
   void LoadAccountLoginData(const CZvStringW& account);
   void OnAccountItemDelete(const DataBag& event);
   void OnRememberChanged();
+  void OnAgreeChanged();
   void OnAgreementLink();
   void UpdateOkButton() const;
 

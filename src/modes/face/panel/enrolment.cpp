@@ -48,6 +48,7 @@ void CFaceSigndeck::OnCaptureFace(const DataBag& face) {
   m_captureCount = 0;
   m_state = FaceState::CaptureDone;
   m_renderer->SetState(m_state);
+  HideControl(FindChildControl(m_captureView, L"CaptureFaceInfo"));
   m_tip.Show(L"FaceLogin_CaptureSucceess", 20s, TipIcon::Success);
   const auto next = FindChildControl(m_captureView, L"captrue_nextBtn");
   ShowControl(next);

@@ -75,7 +75,10 @@ void CFaceSigndeck::SetState(FaceState state) {
   if (previous == FaceState::AccountInput) AbandonBind();
   m_captureCount = 0;
   CallIfPresent(m_renderer, &IFaceVedioRenderer::SetState, state);
-  if (TakesPassword(previous)) m_input.ClearPassword();
+  if (TakesPassword(previous)) {
+    m_input.ClearPassword();
+    m_input.CloseTips();
+  }
   if (!TakesPassword(state)) CallIfPresent(m_renderer, &IFaceVedioRenderer::SetEnable, TRUE);
   ApplyState();
 }
@@ -188,6 +191,14 @@ void CFaceSigndeck::OnTimer(Timer timer) {
     case Timer::BindTimeOut: OnBindTimeOut(); break;
     case Timer::CaptureReminder: RemindOfCapture(); break;
   }
+}
+
+STDMETHODIMP CFaceSigndeck::OnFrameMessage(IWkElement* sender, tagBaseArg* message, BOOL* handled, LRESULT* result) {
+  if (message && message->id == WkMessage::KeyDown && message->code == VK_RETURN &&
+      m_state == FaceState::AccountInput) {
+    m_input.OnEnter(sender);
+  }
+  return FrameWrapper::OnFrameMessage(sender, message, handled, result);
 }
 
 void CFaceSigndeck::OnFaceLoginEvent(FaceLoginEvents id, IZvData* data) {

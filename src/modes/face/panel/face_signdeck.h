@@ -23,6 +23,7 @@ class CFaceSigndeck : public FrameWrapper<IFaceSigndeck> {
 
   STDMETHODIMP OnCreate(IWkElement* parent, IZvData*) override;
   STDMETHODIMP OnDestroy() override;
+  STDMETHODIMP OnFrameMessage(IWkElement* sender, tagBaseArg* message, BOOL* handled, LRESULT* result) override;
 
   STDMETHODIMP StartVideo() override;
   STDMETHODIMP StopVideo() override;

@@ -43,7 +43,8 @@ void CFaceSigndeck::OnCameraFrame() {
   m_waitingForFirstFrame = false;
   m_videoStatus = FaceVideoStatus::Video;
   HideControl(m_loading);
-  ShowControl(FindChildControl(m_captureView, L"CaptureFaceInfo"));
+  // Frames still come for a moment after the fifth picture, when there is nothing more to look at.
+  if (m_state == FaceState::Capture) ShowControl(FindChildControl(m_captureView, L"CaptureFaceInfo"));
 
   if (m_state == FaceState::Detect && !std::exchange(m_detectingTipShown, true)) {
     m_tip.ShowBusy(L"FaceLogin_Detecting", 10s);
