@@ -72,6 +72,15 @@ TEST_F(Enrolment, TakesTheAdviceAwayWithTheLastPicture) {
   EXPECT_FALSE(Shows(L"CaptureFaceInfo"));
 }
 
+// As on the main form: a round dot on the picture's lower right corner.
+TEST_F(Enrolment, PutsTheStatusDotOnTheCornerOfThePicture) {
+  ReachTheForm();
+  const RECT dot = ReadValue(FindChildControl(Find(L"OptionCtrl2"), L"Status_Btn"), &IWkWin::GetScreenRect);
+  const RECT picture = ReadValue(Find(L"AccountImageBkg2"), &IWkWin::GetScreenRect);
+  EXPECT_EQ(dot.right - dot.left, dot.bottom - dot.top);
+  EXPECT_TRUE(PtInRect(&dot, {picture.right - 1, picture.bottom - 1}) && !PtInRect(&picture, {dot.right, dot.bottom}));
+}
+
 TEST_F(Enrolment, NeedsBothConsentsAnAccountAndAPassword) {
   ReachTheForm();
   EXPECT_FALSE(IsEnabled(L"SureOk"));

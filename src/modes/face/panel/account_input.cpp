@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr SIZE kStatusButtonSize{32, 17};
+constexpr POINT kStatusButtonPlace{32, 17};
 constexpr POINT kAgreementOffset{100, 50};
 constexpr int kBoxTipIndent = 10;
 
@@ -43,9 +43,10 @@ void CFaceAccountInput::Attach(IWkFrame* owner) {
   m_form.Dress();
   CallIfPresent(FindChildControl<IWkSafeEdit>(m_password, L"PassWord_SafeEdit"), &IWkSafeEdit::SetCueText,
                 LoadPlatformString(L"Signdeck_InputPwdHere"));
+  // The dot sits on the corner of the account's picture, as on the main form.
   if (const auto button = FindChildControl<IWkButton>(m_status, L"Status_Btn")) {
     button->SetSkinName(L"Signdeck_StatusBtn3");
-    button->SetSize(kStatusButtonSize.cx, kStatusButtonSize.cy);
+    button->SetPos(kStatusButtonPlace.x, kStatusButtonPlace.y);
   }
 
   m_events.Bind(m_remember, WkEvent::kCheckChanged, &CFaceAccountInput::OnRememberChanged);

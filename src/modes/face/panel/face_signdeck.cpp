@@ -57,10 +57,7 @@ STDMETHODIMP CFaceSigndeck::EnterPanel(BOOL show) {
 
   SetIfFaceLoginManager(true);
   ShowManagerOrIntroduction();
-  if (m_state == FaceState::Introduce && m_renderer && m_videoStatus != FaceVideoStatus::Video) {
-    m_videoStatus = FaceVideoStatus::Video;
-    m_renderer->ShowStatusPicture(m_videoStatus);
-  }
+  if (m_state == FaceState::Introduce) ClearVideoStatus();
   return S_OK;
 }
 

@@ -76,6 +76,7 @@ class CFaceSigndeck : public FrameWrapper<IFaceSigndeck> {
 
   // video.cpp
   bool IsWaitingForVideo() const;
+  void ClearVideoStatus();
   void OnCameraFrame();
   void RestartSilentVideo();
   void ReportMissingVideo();

@@ -19,6 +19,8 @@ STDMETHODIMP CFaceSigndeck::StartVideo() {
 
   m_timers.Erase(Timer::StopVideo);
   m_renderer->AttachFrame(this);
+  // The camera is tried again, so the sign of a missing one goes until the next check says so again.
+  if (m_waitingForFirstFrame) ClearVideoStatus();
   m_timers.SetInterval(Timer::RestartVideo, kFirstFrameTime);
   m_renderer->Start();
   m_videoStart = ZvClock::now();
@@ -37,6 +39,12 @@ STDMETHODIMP CFaceSigndeck::CheckVideoDevice() { return CallIfPresent(m_renderer
 bool CFaceSigndeck::IsWaitingForVideo() const {
   using enum FaceState;
   return !IsFrameSeen() && (m_state == Capture || m_state == Rebind || m_state == Detect || m_state == Manager);
+}
+
+void CFaceSigndeck::ClearVideoStatus() {
+  if (!m_renderer || m_videoStatus == FaceVideoStatus::Video) return;
+  m_videoStatus = FaceVideoStatus::Video;
+  m_renderer->ShowStatusPicture(m_videoStatus);
 }
 
 void CFaceSigndeck::OnCameraFrame() {
