@@ -8,12 +8,23 @@ import threading
 from driver import *
 
 RIGHT_BUTTON = (302, 273)
+MIDDLE_BUTTON = (194, 272)
 MANAGER_DELETE_BUTTON = (244, 282)
 FACE_ACCOUNT_BOX = (220, 81)
 FACE_PASSWORD_BOX = (220, 125)
 AGREE_BOX = (129, 190)
+TERMS_LINK = (255, 190)
+TERMS_BUBBLE = (136, 226)
 FORM = (20, 200)
 PAGE = "#F6FAFD"
+DISABLED_ACCENT = "#A9CFE8"
+NAVY = "#17375E"
+# Where the camera's picture would be on any other view.
+INTRODUCTION_BACKGROUND = (30, 150)
+# On the line through the picture of a camera that is missing.
+CAMERA_STRIKE = (150, 86)
+# Refuses the connection at once.
+UNREACHABLE_SERVER = "http://127.0.0.1:9/"
 
 
 class Nonsense(http.server.BaseHTTPRequestHandler):
@@ -107,6 +118,44 @@ class FaceLogin(Journey):
         self.capture_and_submit(panel, "10002", PASSWORD)
         self.wait_for_log("FLS_BindUser ret:-255")
         self.leave(panel, escapes=2)
+
+    def test_an_enrolment_that_the_server_does_not_answer_can_be_cancelled(self):
+        os.environ["YUVO_FACE_SERVER"] = UNREACHABLE_SERVER
+        panel = self.open_face_panel("ada")
+        self.capture_and_submit(panel, "10001", PASSWORD)
+        self.wait_for_log("ondownload failed")
+        panel.wait_for_colour(RIGHT_BUTTON, DISABLED_ACCENT, "Add, while the face is being added")
+        keys("Escape")
+        panel.wait_for_colour(RIGHT_BUTTON, ACCENT, "the first view's main button")
+        self.assertEqual(panel.colour(INTRODUCTION_BACKGROUND), NAVY)
+
+    def test_the_terms_are_asked_for_and_declining_them_takes_the_tick_back(self):
+        panel = self.open_face_panel("ada")
+        self.capture(panel)
+        panel.focus(FACE_ACCOUNT_BOX)
+        write("10001")
+        self.submit_password(panel, PASSWORD)
+        panel.wait_for_colour(TERMS_BUBBLE, ACCENT, "the bubble that asks for the terms")
+
+        panel.click(AGREE_BOX)
+        panel.wait_for_colour(RIGHT_BUTTON, ACCENT, "Add, with the terms accepted")
+        panel.click(TERMS_LINK)
+        self.window("Face sign-in terms")
+        keys("n")
+        panel.wait_for_colour(RIGHT_BUTTON, DISABLED_ACCENT, "Add, with the terms declined")
+
+    def test_a_missing_camera_is_shown_struck_out_and_not_under_the_loading_text(self):
+        def struck_out():
+            return int(panel.colour(CAMERA_STRIKE)[1:3], 16) > 0xC0
+
+        panel = self.open_face_panel("unplugged")
+        keys("Return")
+        wait(struck_out, "the struck-out camera")
+        keys("Escape")
+        panel.wait_for_colour(RIGHT_BUTTON, ACCENT, "the first view's main button")
+        keys("Return")
+        panel.wait_for_colour(MIDDLE_BUTTON, WHITE, "the capture view's Cancel button")
+        self.assertFalse(struck_out())
 
     def test_the_password_still_signs_in_without_the_libraries(self):
         missing = shutil.ignore_patterns("Camlink.dll", "Visagepak.dll", "*_test.exe")
