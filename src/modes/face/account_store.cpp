@@ -66,7 +66,7 @@ bool AddFaceLoginAccount(const CZvStringW& account, DWORD status) {
   if (!index) entries.Append(entry);
   if (SUCCEEDED(kAccounts.Save(entries))) return true;
 
-  // As with a removal: what is gone after a restart is not there now either.
+  // As with a removal, what a restart would not find is not kept until then either.
   if (!index) {
     entries->RemoveAt(entries.Count() - 1);
   } else if (previous) {
