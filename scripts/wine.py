@@ -22,6 +22,20 @@ QUIET = {"stdin": subprocess.DEVNULL, "stdout": subprocess.DEVNULL, "stderr": su
 WINE_DAEMONS = {"explorer.exe", "plugplay.exe", "rpcss.exe", "services.exe", "svchost.exe", "winedevice.exe"}
 
 
+def process_file(pid, name):
+    """A file of /proc about a process, such as its "environ"; empty once every thread of the process has ended.
+
+    A process whose first thread has ended shows nothing under its own number, but its other threads still show it.
+    """
+    folder = Path("/proc", str(pid))
+    with contextlib.suppress(OSError):
+        for place in (folder, *sorted((folder / "task").iterdir())):
+            with contextlib.suppress(OSError):
+                if content := (place / name).read_bytes():
+                    return content
+    return b""
+
+
 def windows_path(path):
     return "Z:" + str(Path(path).resolve()).replace("/", "\\")
 
@@ -154,10 +168,9 @@ class Desktop:
     def _processes(self):
         mark = os.fsencode(f"{self.MARK}={self.folder}")
         found = {}
-        for pid in filter(str.isdigit, os.listdir("/proc")):
-            with contextlib.suppress(OSError):
-                if mark in Path("/proc", pid, "environ").read_bytes().split(b"\0"):
-                    found[int(pid)] = Path("/proc", pid, "comm").read_text(errors="replace").strip()
+        for pid in map(int, filter(str.isdigit, os.listdir("/proc"))):
+            if mark in process_file(pid, "environ").split(b"\0"):
+                found[pid] = process_file(pid, "comm").decode(errors="replace").strip()
         return found
 
     def _end(self, chosen, how):

@@ -10,7 +10,6 @@ Every step waits for its condition. A journey that fails leaves screen.png and t
 build/check/failed.
 """
 
-import contextlib
 import os
 import re
 import signal
@@ -78,9 +77,7 @@ def write(text):
 
 
 def is_running(pid):
-    with contextlib.suppress(OSError):
-        return bool(Path(f"/proc/{pid}/cmdline").read_bytes())
-    return False
+    return bool(wine.process_file(pid, "cmdline"))
 
 
 def kill(pid):
@@ -273,10 +270,10 @@ class Journey(unittest.TestCase):
         mark = os.fsencode(f"TEST_FOLDER={self.folder}")
         found = []
         for process in Path("/proc").glob("[0-9]*"):
-            with contextlib.suppress(OSError):
-                if word.encode() in (process / "cmdline").read_bytes():
-                    if mark in (process / "environ").read_bytes().split(b"\0"):
-                        found.append(int(process.name))
+            pid = int(process.name)
+            if word.encode() in wine.process_file(pid, "cmdline"):
+                if mark in wine.process_file(pid, "environ").split(b"\0"):
+                    found.append(pid)
         return found
 
     def wait_until_all_ended(self):
