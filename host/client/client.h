@@ -5,8 +5,10 @@
 
 #include <span>
 
+#include "host/client/line_request_guard.h"
 #include "host/client/panel_host.h"
 #include "host/client/usage_report.h"
+#include "host/client/window_thread_watch.h"
 #include "host/core/platform.h"
 #include "host/core/signdeck_library.h"
 #include "host/face/face_mode.h"
@@ -29,6 +31,8 @@ class Client {
   void OnSignedIn(const CZvStringW& account);
   void SignOut(const CZvStringW& account);
 
+  WindowThreadWatch m_windowThreadWatch;
+  LineRequestGuard m_lineRequestGuard;
   Platform m_platform;
   Login m_login{m_platform.GetAccounts()};
   CComPtr<CComObject<UsageReport>> m_usageReport = CreateComObject<UsageReport>();

@@ -1,6 +1,8 @@
 """Processes that die and files that are damaged or cannot be written."""
 
 import random
+import re
+import subprocess
 
 from driver import *
 
@@ -42,6 +44,44 @@ class KilledProcess(Journey):
 
         self.open_panel().sign_in("10001")
         self.wait_for_log("(?s)signed in 10001.*signed in 10001")
+
+
+class AnotherProgram(Journey):
+    """What another program on the desktop can do to the client's windows."""
+
+    def outsider(self, *arguments):
+        """Runs the program that plays another one on the desktop, and gives what it printed."""
+        run = self.start(*arguments, program="outsider.exe", stdout=subprocess.PIPE, text=True)
+        output = run.communicate(timeout=PATIENCE)[0]
+        self.assertEqual(run.returncode, 0, output)
+        return output
+
+    def assertAllAnswered(self, report, processes):
+        found = re.search(r"(\d+) processes with (\d+) windows, (\d+) asked, (\d+) answered, (\d+) windows left", report)
+        self.assertTrue(found, report)
+        self.assertEqual(int(found[1]), processes, report)
+        self.assertEqual(found[3], found[4], report)
+        self.assertEqual(found[2], found[5], report)
+
+    def test_a_client_whose_window_thread_ended_gives_its_account_back(self):
+        first = self.open_panel()
+        first.sign_in("10001")
+        client = self.window("Yuvo - 10001")
+        first.wait_until_ended()
+        self.outsider("end-thread", "Yuvo - 10001")
+        client.wait_until_ended()
+
+        self.open_panel().sign_in("10001")
+        self.wait_for_log("(?s)signed in 10001.*signed in 10001")
+
+    def test_line_requests_from_another_program_end_no_window(self):
+        panel = self.open_panel()
+        self.assertAllAnswered(self.outsider("ask-line", PANEL_TITLE), processes=2)
+        panel.sign_in("10001")
+        self.window("Yuvo - 10001")
+        panel.wait_until_ended()
+        self.assertAllAnswered(self.outsider("ask-line", "Yuvo - 10001"), processes=1)
+        self.sign_out("10001")
 
 
 def rewritten(damage):
