@@ -57,7 +57,8 @@ class AnotherProgram(Journey):
         return output
 
     def assertAllAnswered(self, report, processes):
-        found = re.search(r"(\d+) processes with (\d+) windows, (\d+) asked, (\d+) answered, (\d+) windows left", report)
+        pattern = r"(\d+) processes with (\d+) windows, (\d+) asked, (\d+) answered, (\d+) windows left"
+        found = re.search(pattern, report)
         self.assertTrue(found, report)
         self.assertEqual(int(found[1]), processes, report)
         self.assertEqual(found[3], found[4], report)
