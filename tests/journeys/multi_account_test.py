@@ -66,6 +66,11 @@ class MultiAccount(Journey):
         panel.wait_for_colour(TILE_RINGS[2], FOCUS_RING, "the focus on the add button in the third tile's place")
         self.assertNotEqual(panel.colour(TILE_RINGS[1]), FOCUS_RING)
 
+    def test_the_first_account_added_from_the_big_button_leaves_the_keyboard_on_sign_in(self):
+        self.open_list([PASSWORD], ACCOUNTS[:1])
+        keys("space")
+        self.window("Yuvo - 10001")
+
     def test_an_account_that_fails_gets_a_panel_of_its_own_and_holds_nobody_up(self):
         first = self.open_list([PASSWORD, "barley", PASSWORD])
         first.click(SIGN_IN_BUTTON)

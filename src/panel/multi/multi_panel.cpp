@@ -187,9 +187,10 @@ void CMultiSigndeck::SetFormOpen(bool open) {
     return;
   }
   m_timers.Erase(Timer::FocusForm);
-  // An add button that the new account has filled up is gone.
+  // An add button that the new account has filled up is gone, and so is the big one once there is an account.
   const CComPtr<IWkWin> opener = std::exchange(m_formOpener, nullptr);
-  if (IsControlShown(opener)) {
+  const bool openerGone = opener == m_pBigAddButton ? !IsControlShown(m_pBigAddBtnFrame) : !IsControlShown(opener);
+  if (!openerGone) {
     FocusControl(opener);
   } else {
     FocusControl(m_accounts.empty() ? m_pBigAddButton : FindChildControl(g_pMainFrame, L"Login_Btn"));
