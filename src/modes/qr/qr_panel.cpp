@@ -114,6 +114,7 @@ STDMETHODIMP CQRSigndeck::Reset(BOOL begin) {
   m_inAttempt = true;
   m_bCodeShown = false;
   SetTip(TipIcon::None, LoadPlatformString(L"QRLogin_Normal"));
+  ShowGuide(false);
   StartLoading();
   IPCHandler::PostMessageTo(IpcWnd_LoginProcess, LoginIpc_QRStart);
   m_accountList = {};
@@ -124,6 +125,7 @@ STDMETHODIMP CQRSigndeck::Reset(BOOL begin) {
 
 void CQRSigndeck::RequestQRCode() {
   if (std::exchange(m_bRefreshPending, true)) return;
+  ShowGuide(false);  // It is offered on a code that stays.
   ShowControl(m_controls.code);
   ShowControl(m_controls.codeLogo, m_bCodeShown);
   CallIfPresent(m_controls.code, &IWkWin::SetCursor, L"arrow");
@@ -134,20 +136,24 @@ void CQRSigndeck::RequestQRCode() {
 
 void CQRSigndeck::CancelQRLogin() {
   IPCHandler::PostMessageTo(IpcWnd_LoginProcess, LoginIpc_QRCancel);
+  TakeCodeDown();
   WriteIfMultiLogin(false);
-  LeaveAttempt();
+  HidePanel();
   RaiseEvent(QRPanelEvents::kCancelled, nullptr);
   CountAttemptTime();
 }
 
 // A success takes the guide down as a cancel does, or it would still be on show, with nothing to hide it, over the
 // code of the next attempt.
-void CQRSigndeck::LeaveAttempt() {
+void CQRSigndeck::TakeCodeDown() {
   ShowGuide(false);
   m_inAttempt = m_bGuideAvailable = m_bCodeShown = m_bRefreshPending = false;
   StopLoading();
   HideControl(m_controls.code);
   HideControl(m_controls.codeLogo);
+}
+
+void CQRSigndeck::HidePanel() {
   SetHidden(TRUE);
   CallIfPresent(m_controls.ownerBanner, &IWkWin::SetAlpha, 255);
   m_timers.EraseAll();
@@ -170,7 +176,7 @@ STDMETHODIMP CQRSigndeck::OnSSOQREvent(QRLoginEventId id, IZvData* data) {
     case QRLoginEventId::Succeeded: OnSuccess(event); break;
     case QRLoginEventId::StartFailed:
       ShowFailurePicture(L"QRLogin_SSOFailed");
-      m_bGuideAvailable = false;
+      WithdrawGuide();
       break;
   }
   return S_OK;
@@ -199,7 +205,7 @@ void CQRSigndeck::OnGuidePicture(const DataBag& event) {
 void CQRSigndeck::OnScanState(const DataBag& event) {
   if (event.Get(SSOQREventData::kScanState) != QRScanState::Scanned) return;
   SetTip(TipIcon::Success, event.Get(SSOQREventData::kScanText));
-  m_bGuideAvailable = false;
+  WithdrawGuide();
   ReportById(ReportId8002fb1);
 }
 
@@ -212,7 +218,8 @@ void CQRSigndeck::OnFailure(const DataBag& event) {
   }
   SetCodeCursor(L"hand");
   ReportById(m_bCodeShown ? ReportId8002fb2 : ReportId8002fb3);
-  m_bRefreshPending = m_bGuideAvailable = false;
+  m_bRefreshPending = false;
+  WithdrawGuide();
 }
 
 void CQRSigndeck::OnSuccess(const DataBag& event) {
@@ -228,7 +235,8 @@ void CQRSigndeck::OnSuccess(const DataBag& event) {
                                    .status = event.Get(SSOQREventData::kOnlineStatus)});
   RaiseEvent(QRPanelEvents::kSucceeded, DataBag::Create().Set(QRPanelEvents::kAccountName, account));
   IPCHandler::PostMessageTo(IpcWnd_Host, LoginIpc_QRSuccess);
-  LeaveAttempt();
+  TakeCodeDown();
+  HidePanel();
   CountAttemptTime();
 }
 
@@ -269,6 +277,12 @@ void CQRSigndeck::OnPointerOverCode() {
 void CQRSigndeck::WatchGuide() {
   const RECT code = ReadValue(m_controls.code, &IWkWin::GetScreenRect);
   if (POINT pointer; GetCursorPos(&pointer) && !Encloses(code, pointer)) ShowGuide(false);
+}
+
+// What the guide tells no longer holds for the code on show.
+void CQRSigndeck::WithdrawGuide() {
+  m_bGuideAvailable = false;
+  ShowGuide(false);
 }
 
 void CQRSigndeck::ShowGuide(bool show) {

@@ -57,7 +57,8 @@ class CQRSigndeck : public FrameWrapper<IQRSigndeck> {
 
   void RequestQRCode();
   void CancelQRLogin();
-  void LeaveAttempt();
+  void TakeCodeDown();
+  void HidePanel();
   void CountAttemptTime() const;
 
   void OnNewCode(const DataBag& event);
@@ -76,6 +77,7 @@ class CQRSigndeck : public FrameWrapper<IQRSigndeck> {
   void ShowFailurePicture(LPCWSTR tipKey);
   void SetCodeCursor(LPCWSTR cursor);
   void ShowGuide(bool show);
+  void WithdrawGuide();
   void SetTip(TipIcon icon, const CZvStringW& text);
   void LayoutTip(bool withIcon);
 

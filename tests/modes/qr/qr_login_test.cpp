@@ -177,7 +177,7 @@ TEST_F(QRLogin, TheGuideStaysWhileThePointerIsOnTheCodeAndOpensItsPage) {
   EXPECT_EQ(m_service->starts, 2);
 }
 
-TEST_F(QRLogin, OffersNoGuideForACodeThatFailedWasScannedOrIsBeingReplaced) {
+TEST_F(QRLogin, TakesTheGuideDownFromACodeThatFailedWasScannedOrIsBeingReplaced) {
   TestClock clock;
   const std::pair<const char*, std::function<void()>> steps[] = {
       {"a failure", [&] { Report(Failed); }},
@@ -191,9 +191,12 @@ TEST_F(QRLogin, OffersNoGuideForACodeThatFailedWasScannedOrIsBeingReplaced) {
     Begin();
     Report(NewCode);
     Report(GuidePicture, Guide());
-    take();
     PointAtCode();
+    ASSERT_TRUE(GuideShown());
+    take();
     EXPECT_FALSE(GuideShown()) << "after " << step;
+    PointAtCode();
+    EXPECT_FALSE(GuideShown()) << "offered again after " << step;
   }
 }
 
