@@ -20,6 +20,8 @@ STDMETHODIMP COperateLogoFrame::OnCreate(IWkElement* parent, IZvData*) {
   if (FAILED(CreateFromXml(kLayout, parent))) return E_FAIL;
   m_picture = FindChildControl<IWkImageCtrl>(this, L"imagestatic");
   CallIfPresent(m_picture, &IWkImageCtrl::SetImageFile, m_picturePath.c_str());
+  // A picture without a link is only to be seen, so the keyboard passes it by.
+  EnableControl(m_picture, !m_pictureLink.empty());
   CallIfPresent(FindChildControl(this, L"operateZone"), &IWkWin::SetTooltip, L"");
   return S_OK;
 }
@@ -32,7 +34,7 @@ STDMETHODIMP COperateLogoFrame::OnDestroy() {
 STDMETHODIMP COperateLogoFrame::OnFrameMessage(IWkElement* sender, tagBaseArg* message, BOOL* handled,
                                                LRESULT* result) {
   // Enter or Space on the picture follows its link as a click does, and goes no further.
-  const bool keyed = message->id == WkMessage::KeyDown && sender == m_picture &&
+  const bool keyed = message->id == WkMessage::KeyDown && sender == m_picture && !m_pictureLink.empty() &&
                      (message->code == VK_RETURN || message->code == VK_SPACE);
   if (message->id != WkMessage::MouseDown && !keyed) {
     return FrameWrapper::OnFrameMessage(sender, message, handled, result);

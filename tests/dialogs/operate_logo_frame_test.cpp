@@ -43,4 +43,17 @@ TEST_F(OperateLogo, AsksUntilThereIsAPictureWhoseClickOpensItsLink) {
   EXPECT_THAT(m_opened, ElementsAre(L"https://a/$UIN$", L"https://a/$UIN$")) << "Enter and Space follow the link";
 }
 
+TEST_F(OperateLogo, APictureWithoutALinkIsNoStopForTheKeyboard) {
+  const auto area = CreateComObject<OneArea>();
+  m_platform.GetCore().RegisterService<IOperatingAreaService>(area);
+  area->item = Texts({{L"IsPic", L"1"}, {L"FilePath", L"platformres:Host\\operating_area.png"}});
+  const auto logo = CreateOperateLogoFrame();
+  ASSERT_TRUE(ReadValue(logo, &IOperateLogoFrame::HasContent));
+  ASSERT_EQ(logo->OnCreate(m_panel, nullptr), S_OK);
+
+  EXPECT_FALSE(ReadValue(Find(L"imagestatic"), &IWkWin::IsEnabled));
+  Click(L"imagestatic");
+  EXPECT_TRUE(m_opened.empty());
+}
+
 }  // namespace

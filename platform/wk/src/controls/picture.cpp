@@ -26,4 +26,14 @@ STDMETHODIMP Picture::SetImageId(LPCWSTR id) {
   return Replace(!AsView(id).empty(), [&](Image& image) { return image.LoadFile(path.c_str()); });
 }
 
+// A picture that is fitted into its place is ringed where it is drawn, not around the room that it leaves.
+RECT Picture::FocusArea() const {
+  IWkImage* const picture = GetLook().image.normal;
+  SIZE size{};
+  if (!picture || !GetLook().fit || FAILED(picture->GetSize(&size)) || size.cx <= 0 || size.cy <= 0) {
+    return Control::FocusArea();
+  }
+  return FitPicture(size, LocalRect(), *GetLook().fit);
+}
+
 }  // namespace wk

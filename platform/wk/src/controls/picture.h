@@ -15,6 +15,8 @@ class Picture : public Control<IWkImageCtrl> {
   STDMETHODIMP SetImageBuffer(IZvBuffer* encoded) override;
   STDMETHODIMP SetImageId(LPCWSTR id) override;
 
+  RECT FocusArea() const override;
+
  private:
   // `load` fills a new image.
   template <class Load>
