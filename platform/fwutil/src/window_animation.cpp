@@ -22,6 +22,7 @@ class Slider {
   explicit operator bool() const { return m_window != nullptr; }
 
   void MoveTo(int offset) const { m_window->SetPos(m_home.x, m_home.y + offset); }
+  void Paint() const { m_window->Redraw(TRUE); }
 
   // Follows the clock, so a slow machine draws fewer frames and takes no longer.
   void Slide(int from, int to, ZvClock::duration length, const std::function<void(float)>& onProgress = {}) const {
@@ -31,7 +32,7 @@ class Slider {
       progress = std::min(1.0f, std::chrono::duration<float>(ZvClock::now() - start) / length);
       const float eased = progress * (2 - progress);
       MoveTo(from + std::lround(eased * static_cast<float>(to - from)));
-      m_window->Redraw(TRUE);
+      Paint();
       if (onProgress) onProgress(progress);
     }
   }
@@ -54,6 +55,8 @@ void Util::Misc::ShowWnd_Animation(IWkFrame* frame, const WndAnimationCallback& 
   };
   slider.MoveTo(-kTravel);
   frame->ShowWindow(SW_SHOW);
+  // The first frame of the drop is the window where it starts, which would otherwise wait for the next step.
+  slider.Paint();
   slider.Slide(-kTravel, kOvershoot, 120ms, report(WndAnimationStep::Drop));
   slider.Slide(kOvershoot, 0, 60ms, report(WndAnimationStep::Settle));
 }
