@@ -21,6 +21,9 @@ from pathlib import Path
 import wine
 
 PANEL_TITLE = "Yuvo International"
+PANEL_SIZE = (388, 302)
+# How far above and below its place the panel passes as it drops in.
+PANEL_DROP = (-24, 3)
 PASSWORD = "sesame"
 PATIENCE = 120
 LOGIN_REPEAT_GUARD = 1.1
@@ -74,6 +77,28 @@ def keys(*names):
 def write(text):
     wait_for_keyboard()
     xdotool("type", "--delay", 60, text)
+
+
+def centred_panel():
+    """Where the first panel of a profile opens: the left and top of the middle of the screen."""
+    screen_width, screen_height = map(int, xdotool("getdisplaygeometry").split())
+    return (screen_width - PANEL_SIZE[0]) // 2, (screen_height - PANEL_SIZE[1]) // 2
+
+
+def film(left, top, height, until):
+    """Shots of a column of the screen, one after the other until `until()` is true: each a list of colours, top down.
+
+    A shot takes tens of milliseconds, so a fault must last a few to be seen.
+    """
+    frames = []
+    deadline = time.monotonic() + PATIENCE
+    while not until():
+        if time.monotonic() > deadline:
+            raise AssertionError("Gave up filming")
+        command = ["import", "-silent", "-window", "root", "-crop", f"1x{height}+{left}+{top}", "-depth", "8", "rgb:-"]
+        column = subprocess.run(command, capture_output=True).stdout
+        frames.append(["#" + column[row : row + 3].hex().upper() for row in range(0, len(column), 3)])
+    return frames
 
 
 def is_running(pid):

@@ -11,12 +11,22 @@ def is_checked(panel, box):
     return panel.colour((box[0] - 4, box[1] - 4)) == CHECKED
 
 
+def sign_in_button_middle(column):
+    """The row of the middle of the sign-in button in a column through it, or None when the card is not there."""
+    rows = {row for row, colour in enumerate(column) if colour in (ACCENT, ACCENT_UNDER_POINTER)}
+    if not rows:
+        return None
+    bottom = top = max(rows)
+    while top - 1 in rows:
+        top -= 1
+    return (top + bottom) // 2
+
+
 class LoginWindow(Journey):
     def test_opens_centred_and_a_second_one_cascades(self):
         first = self.open_panel()
-        screen_width, screen_height = map(int, xdotool("getdisplaygeometry").split())
-        left, top = (screen_width - 388) // 2, (screen_height - 302) // 2
-        self.assertEqual(first.geometry, (left, top, 388, 302))
+        left, top = centred_panel()
+        self.assertEqual(first.geometry, (left, top, *PANEL_SIZE))
 
         second = self.open_panel()
         self.assertEqual(second.geometry[:2], (left + 24, top + 24))
@@ -31,6 +41,20 @@ class LoginWindow(Journey):
 
         # The first panel's place is free again, and its hide animation was no move of the user's.
         self.assertEqual(self.open_panel().geometry[:2], (left, top))
+
+    def test_its_form_is_whole_from_the_first_frame(self):
+        left, top = centred_panel()
+        self.skip_log("spare ready")
+        self.start()
+        # Down the password box, from above the place where the drop begins to below the one where it ends.
+        frames = film(left + PASSWORD_BOX[0], top + PANEL_DROP[0], PANEL_SIZE[1] - PANEL_DROP[0] + PANEL_DROP[1],
+                      until=lambda: "spare ready" in self.log())
+
+        cards = [(frame, middle) for frame in frames if (middle := sign_in_button_middle(frame)) is not None]
+        self.assertGreater(len(cards), 1)
+        above = SIGN_IN_BUTTON[1] - PASSWORD_BOX[1]
+        for number, (frame, middle) in enumerate(cards, 1):
+            self.assertEqual(frame[middle - above], WHITE, f"the password box in frame {number} of the card")
 
     def test_is_dragged_minimised_and_closed(self):
         started = time.monotonic()

@@ -63,15 +63,14 @@ void CSigndeckMgr::ShowMainFrame() {
     return;
   }
 
-  // The password's own window would trail behind, so the field only comes once the card has almost settled.
-  CComPtr<IWkPwdCtrl> password;
-  frame->GetPasswordControl(&password);
-  const bool wasShown = IsControlShown(password);
-  HideControl(password);
+  // The field draws itself, dots and all, from the first frame of the drop. The spare's edit, which would trail behind
+  // the moving card, lies on the field only while it is typed in, and nothing is typed until the card has settled.
+  const bool revealsPassword = !ReadValue(frame, &ILoginMainFrame::GetAutoLoginFlag) &&
+                               ReadValue(frame, &ILoginMainFrame::GetMode) == LoginMode::Single;
+  bool revealed = false;
   Util::Misc::ShowWnd_Animation(frame, [&](WndAnimationStep step, float progress) {
-    if (!wasShown || IsControlShown(password) || step != WndAnimationStep::Settle || progress <= 0.5f) return;
-    ShowControl(password);
-    frame->FocusLoginInput();
+    if (!revealsPassword || step != WndAnimationStep::Settle || progress <= 0.5f || std::exchange(revealed, true))
+      return;
     WriteLog(LogLevel::Progress, kPanelLog, L"pPwdEdit show");
   });
 }
