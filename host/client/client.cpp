@@ -18,6 +18,7 @@
 #include <wk/wk.h>
 
 #include "host/client/dialog_services.h"
+#include "host/client/find_control.h"
 #include "host/client/process_role.h"
 #include "host/client/signed_in_window.h"
 #include "host/network/net_setting_service.h"
@@ -51,6 +52,13 @@ bool StartPanelFor(const CZvStringW& account) {
   // Nothing here waits for the panel.
   const UniqueHandle process(started.hProcess), thread(started.hThread);
   return true;
+}
+
+// The view that a panel shows from its creation when it signs an account in at start.
+bool ShowsSigningIn(ILoginMainFrame* frame) {
+  BOOL hidden = TRUE;
+  const auto view = Find<IWkWin>(frame, L"Loginning_Frame");
+  return view && SUCCEEDED(view->IsHidden(&hidden)) && !hidden;
 }
 
 // Also ends on a WM_QUIT that was posted to a window.
@@ -116,15 +124,26 @@ bool Client::StartSigndeck() {
 
 bool Client::ShowPanel(bool byFace, const CZvStringW& account) {
   Util::Misc::SetEnablePreload(true);
+  // Without a window the panel has already told the user why.
+  if (byFace && !LayFacePanel()) return false;
+
   BOOL severalAccounts = FALSE;
   if (!byFace && account.empty()) m_manager->IsMultiLoginAllowed(&severalAccounts);
   severalAccounts ? m_manager->ShowSigndeckMulti()
                   : m_manager->ShowSigndeck(0, account.empty() ? nullptr : account.c_str());
-
-  // Without a window the panel has already told the user why.
   if (!GetLoginFrame()) return false;
-  if (byFace) m_faceMode.emplace(m_platform, m_signdeck, m_site, GetLoginFrame());
   Log(L"panel shown");
+  return true;
+}
+
+// Before the window first shows, so that its form never shows without the face panel on it. A panel that signs an
+// account in at start shows that from its creation, and has no form to lay the panel on.
+bool Client::LayFacePanel() {
+  CComPtr<ISigndeckHostSink> panel;
+  HWND window = nullptr;
+  if (FAILED(m_manager->GetHostSink(&panel)) || FAILED(panel->GetMainFrameWindow(&window))) return false;
+  const CComPtr<ILoginMainFrame> frame = GetLoginFrame();
+  if (!ShowsSigningIn(frame)) m_faceMode.emplace(m_platform, m_signdeck, m_site, frame);
   return true;
 }
 

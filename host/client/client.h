@@ -27,6 +27,7 @@ class Client {
  private:
   bool StartSigndeck();
   bool ShowPanel(bool byFace, const CZvStringW& account);
+  bool LayFacePanel();
   bool EnterLoginProcess(std::wstring_view loginArgument);
   void OnSignedIn(const CZvStringW& account);
   void SignOut(const CZvStringW& account);

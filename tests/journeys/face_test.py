@@ -25,6 +25,9 @@ INTRODUCTION_BACKGROUND = (30, 150)
 CAMERA_STRIKE = (150, 86)
 # Refuses the connection at once.
 UNREACHABLE_SERVER = "http://127.0.0.1:9/"
+FACE_PAGE = NAVY
+# The first row and the number of rows of a stretch of the card's body that it covers at every step of its drop.
+BODY = (120, 100)
 
 
 class Nonsense(http.server.BaseHTTPRequestHandler):
@@ -96,6 +99,26 @@ class FaceLogin(Journey):
         panel = self.open_face_panel("ada")
         panel.click(MANAGER_DELETE_BUTTON)
         wait(lambda: "10001".encode("utf-16-le") not in (self.profile / "FaceServer.dat").read_bytes(), "the unbind")
+
+    def film_the_start(self, until):
+        """The colours down the left of the card's body, in shots from the start of a client with "/face"."""
+        left, top = centred_panel()
+        self.start("/face")
+        frames = film(left + FORM[0], top + BODY[0], BODY[1], until)
+        return [set(frame) for frame in frames]
+
+    def test_the_face_page_is_the_first_thing_shown_and_no_sign_in_at_start_shows_it(self):
+        os.environ["YUVO_CAMERA"] = "ada"
+        frames = self.film_the_start(until=lambda: "spare ready" in self.log())
+        self.assertFalse([frame for frame in frames if PAGE in frame], "the password form shown")
+        self.assertIn({FACE_PAGE}, frames)
+        self.window(PANEL_TITLE).click(CLOSE_BUTTON)
+        self.wait_until_all_ended()
+
+        self.sign_in_at_start("10001")
+        frames = self.film_the_start(until=lambda: find_windows("Yuvo - 10001"))
+        self.assertFalse([frame for frame in frames if FACE_PAGE in frame], "the face page shown")
+        self.assertIn({PAGE}, frames)
 
     def test_the_account_form_is_filled_in_by_keyboard_in_the_order_of_the_main_form(self):
         panel = self.open_face_panel("ada")
