@@ -2,6 +2,9 @@
 #include <pixkit/pixkit.h>
 #include <sharekit/file.h>
 
+#include <cstring>
+#include <thread>
+
 #include "support/mutations.h"
 
 namespace {
@@ -23,6 +26,23 @@ std::vector<uint32_t> TopRow(const UniqueCanvas& canvas) {
 }
 
 CZvBuffer ReadPicture(LPCWSTR path) { return FS::ReadAll(path).value_or(CZvBuffer()); }
+
+// A bitmap file of one row, with 24 bits a pixel.
+std::vector<BYTE> BitmapFileOf(std::initializer_list<uint32_t> row) {
+  const DWORD stride = (row.size() * 3 + 3) & ~3u;
+  BITMAPFILEHEADER file{.bfType = 0x4D42, .bfOffBits = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER)};
+  file.bfSize = file.bfOffBits + stride;
+  const BITMAPINFOHEADER info{
+      .biSize = sizeof info, .biWidth = static_cast<LONG>(row.size()), .biHeight = 1, .biPlanes = 1, .biBitCount = 24};
+  std::vector<BYTE> bytes(file.bfSize);
+  std::memcpy(bytes.data(), &file, sizeof file);
+  std::memcpy(bytes.data() + sizeof file, &info, sizeof info);
+  BYTE* pixel = bytes.data() + file.bfOffBits;
+  for (const uint32_t colour : row) {
+    for (const int shift : {0, 8, 16}) *pixel++ = static_cast<BYTE>(colour >> shift);
+  }
+  return bytes;
+}
 
 TEST(Pixkit, DrawingHonoursTheOriginsTheClipAndTheEdges) {
   const UniqueCanvas canvas(CreateCanvas(5, 1));
@@ -55,6 +75,15 @@ TEST(Pixkit, DecodesWithPremultipliedAlpha) {
   ASSERT_TRUE(dot);
   EXPECT_EQ(dot.Row(8)[8], 0xFF2FB36Bu);
   for (int x = 0; x < dot.width; ++x) EXPECT_LE(dot.Row(1)[x] & 0xFF, dot.Row(1)[x] >> 24) << x;
+}
+
+// The camera's thread has no COM of its own.
+TEST(Pixkit, DecodesOnAThreadOfItsOwn) {
+  UniqueTexture decoded;
+  std::thread([&decoded] { decoded.reset(DecodeTexture(BitmapFileOf({kRed, kBlue}))); }).join();
+  ASSERT_TRUE(decoded);
+  const TextureLock pixels(decoded.get());
+  EXPECT_THAT(std::vector(pixels.Row(0), pixels.Row(0) + pixels.width), ElementsAre(kRed, kBlue));
 }
 
 TEST(Pixkit, RefusesImpossibleSizesAndSurvivesDamagedPictures) {
