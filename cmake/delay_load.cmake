@@ -21,8 +21,9 @@ foreach(dll IN LISTS signdeck_delay_loaded)
   set(def "${delay_folder}/${dll}.def")
   file(WRITE "${def}" "EXPORTS\n${exports}\n")
 
-  # dlltool puts the delayed tables into the sections of ordinary imports, where the linker drops the code that the
-  # table points to until the first call, as it does the unused stubs of ordinary imports. Its own sections keep it.
+  # dlltool puts the delayed tables into the sections of ordinary imports, where the linker drops the code that they
+  # point to until the first call, as it drops the unused stubs of ordinary imports. In sections of their own they keep
+  # it. Each member of the library adds one entry to every table, so a function's slot and name keep matching places.
   set(library "${delay_folder}/lib${dll}_delayed.a")
   execute_process(COMMAND "${CMAKE_DLLTOOL}" --kill-at --dllname ${dll}.dll --input-def "${def}"
     --output-delaylib "${library}" COMMAND_ERROR_IS_FATAL ANY)
