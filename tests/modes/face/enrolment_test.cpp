@@ -201,7 +201,8 @@ TEST_F(Enrolment, TakesTheTermsAsTheUserAnswersThem) {
   ReachTheForm();
   for (const HRESULT answer : {S_OK, E_ABORT}) {
     dialog->answer = answer;
-    SetChecked(Find<IWkCheckable>(L"Agree_Cbtn"), true);
+    // From the other state, so that each answer has something to change.
+    SetChecked(Find<IWkCheckable>(L"Agree_Cbtn"), answer != S_OK);
     Click(L"linkAgree");
     EXPECT_EQ(IsChecked(Find<IWkCheckable>(L"Agree_Cbtn")), answer == S_OK);
     EXPECT_EQ(IsEnabled(L"SureOk"), answer == S_OK);
