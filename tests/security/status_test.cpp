@@ -132,8 +132,9 @@ TEST_F(Status, AReportThatTheProductIsStillWritingWaitsForTheNextRecord) {
 TEST_F(Status, WithoutAFolderThereIsNoInstallation) {
   char current[MAX_PATH];
   ASSERT_TRUE(GetCurrentDirectoryA(MAX_PATH, current));
-  ASSERT_TRUE(SetCurrentDirectoryA(TestPath("").c_str()));
-  folder = TestPath("").substr(0, 2);
+  // On C:, which belongs to this prefix; the drive of the test's folder is shared with everything else here.
+  ASSERT_TRUE(SetCurrentDirectoryA("C:\\"));
+  folder = "C:";
   const ScopeExit cleanUp([&] {
     DeleteFileA((folder + "\\SentrelRTP.exe").c_str());
     DeleteFileA((folder + "\\SentrelTray.exe").c_str());
