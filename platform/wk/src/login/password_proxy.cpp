@@ -53,7 +53,7 @@ STDMETHODIMP PasswordProxy::GetFilledFlag(BOOL* filled) {
   return ReturnValue(filled, m_maskLength > 0 || (remote && remote->Ask(WkPwdRequest::HasPassword)));
 }
 
-STDMETHODIMP PasswordProxy::OnFrameNotify(IWkElement*, tagBaseArg* message, BOOL*, LRESULT*) {
+STDMETHODIMP PasswordProxy::OnFrameNotify(IWkElement*, tagBaseArg* message, BOOL* handled, LRESULT*) {
   if (message->id != WkMessage::WindowMessage || !IsOpen()) return S_OK;
   switch (message->code) {
     case kWkPwdEditedMessage: OnRemoteEdited(); break;
@@ -68,6 +68,7 @@ STDMETHODIMP PasswordProxy::OnFrameNotify(IWkElement*, tagBaseArg* message, BOOL
       }
       SettleSoon();
       break;
+    case WM_KEYDOWN: *handled = m_clickWait.IsRunning() && PassOnFirstKey(*message); break;
     case RemoteEdit::kLostKeyboard: SettleSoon(); break;
     case WM_CAPTURECHANGED: m_clickWait.Stop(); [[fallthrough]];
     case WM_LBUTTONDOWN: SettleSoon(); break;
@@ -144,6 +145,16 @@ void PasswordProxy::Settle() {
   // The user has gone to another program, whose windows it must not show through.
   if (!Focused() && !remote->HasKeyboard()) remote->Leave();
   if (remote->IsShown() && std::exchange(m_promptPending, false)) remote->Ask(WkPwdRequest::Prompt);
+}
+
+// No click comes after a key. The window was given the keyboard some other way, as the window manager does when it
+// restores the window late, and this key and those behind it belong to the edit.
+bool PasswordProxy::PassOnFirstKey(const tagBaseArg& key) {
+  if (!Focused()) return false;
+  m_clickWait.Stop();
+  Settle();
+  const auto remote = m_remote;
+  return remote && remote->HasKeyboard() && remote->TakeKey(key.wParam, key.lParam);
 }
 
 // A posted call comes before the next key does.

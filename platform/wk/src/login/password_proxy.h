@@ -44,6 +44,8 @@ class PasswordProxy : public PasswordControl, public IWkPwdHost, public IWkFrame
   // Gives the keyboard to the other process, or withdraws that process's window, as the focus demands.
   void Settle();
   void SettleSoon();
+  // Hands the keyboard on when a key comes while a click is awaited; true when the edit has the key.
+  bool PassOnFirstKey(const tagBaseArg& key);
   void OnRemoteEdited();
 
   // Shared, because a request to the other process lets messages in that may replace it.

@@ -34,6 +34,10 @@ void RemoteEdit::FinishTyping() const {
   if (HasKeyboard()) Send(Keyboard::kTakeWaitingKeys, 0);
 }
 
+bool RemoteEdit::TakeKey(WPARAM key, LPARAM details) const {
+  return IsAlive() && PostMessageW(m_window, WM_KEYDOWN, key, details);
+}
+
 void RemoteEdit::MoveTo(const RECT& screenRect) const {
   RECT now{};
   if (!GetWindowRect(m_window, &now) || EqualRect(&now, &screenRect)) return;

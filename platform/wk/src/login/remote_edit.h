@@ -29,6 +29,9 @@ class RemoteEdit {
 
   // Lets the window take the keys that are on their way to it, before a click moves the focus.
   void FinishTyping() const;
+  // Gives the window a key that went down at the owner. Posted, it is handled before the keys still in the queue, and
+  // the window makes its character as it does for its own.
+  bool TakeKey(WPARAM key, LPARAM details) const;
   void MoveTo(const RECT& screenRect) const;
   // Shows the window if need be, and gives it the keyboard.
   void Enter(const RECT& screenRect);
