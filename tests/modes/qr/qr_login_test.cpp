@@ -84,6 +84,14 @@ class QRLogin : public Stage {
   }
   RECT CodeRect() const { return ReadValue(Find(L"QRCode"), &IWkWin::GetScreenRect); }
   bool GuideShown() const { return IsControlShown(Find(L"QRGuidPic")); }
+  // Begins an attempt whose code comes with a guide, and points at the code.
+  bool ShowGuideOnNewCode() {
+    Begin();
+    Report(NewCode);
+    Report(GuidePicture, Guide());
+    PointAtCode();
+    return GuideShown();
+  }
 
   bool IsWaiting() const { return ReadValue(m_qr, &IQRSigndeck::IsWaiting); }
   std::vector<LoginAccount> Accounts() const {
@@ -188,11 +196,7 @@ TEST_F(QRLogin, TakesTheGuideDownFromACodeThatFailedWasScannedOrIsBeingReplaced)
   for (const auto& [step, take] : steps) {
     PointAt({0, 0});
     clock.Advance(120ms);
-    Begin();
-    Report(NewCode);
-    Report(GuidePicture, Guide());
-    PointAtCode();
-    ASSERT_TRUE(GuideShown());
+    ASSERT_TRUE(ShowGuideOnNewCode());
     take();
     EXPECT_FALSE(GuideShown()) << "after " << step;
     PointAtCode();
@@ -207,11 +211,7 @@ TEST_F(QRLogin, AnAttemptThatEndsTakesItsGuideAlong) {
       {"a cancel", [&] { ClickAndPump(L"CancelBtn"); }},
   };
   for (const auto& [end, take] : ends) {
-    Begin();
-    Report(NewCode);
-    Report(GuidePicture, Guide());
-    PointAtCode();
-    ASSERT_TRUE(GuideShown());
+    ASSERT_TRUE(ShowGuideOnNewCode());
     take();
     EXPECT_FALSE(GuideShown()) << "after " << end;
 
