@@ -17,7 +17,8 @@ TERMS_LINK = (255, 190)
 TERMS_BUBBLE = (136, 226)
 FORM = (20, 200)
 PAGE = "#F6FAFD"
-DISABLED_ACCENT = "#A9CFE8"
+# The accent of a button that cannot be pressed.
+BUTTON_OFF = "#A9CFE8"
 NAVY = "#17375E"
 # Where the camera's picture would be on any other view.
 INTRODUCTION_BACKGROUND = (30, 150)
@@ -147,7 +148,7 @@ class FaceLogin(Journey):
         panel = self.open_face_panel("ada")
         self.capture_and_submit(panel, "10001", PASSWORD)
         self.wait_for_log("ondownload failed")
-        panel.wait_for_colour(RIGHT_BUTTON, DISABLED_ACCENT, "Add, while the face is being added")
+        panel.wait_for_colour(RIGHT_BUTTON, BUTTON_OFF, "Add, while the face is being added")
         keys("Escape")
         panel.wait_for_colour(RIGHT_BUTTON, ACCENT, "the first view's main button")
         self.assertEqual(panel.colour(INTRODUCTION_BACKGROUND), NAVY)
@@ -165,7 +166,7 @@ class FaceLogin(Journey):
         panel.click(TERMS_LINK)
         self.window("Face sign-in terms")
         keys("n")
-        panel.wait_for_colour(RIGHT_BUTTON, DISABLED_ACCENT, "Add, with the terms declined")
+        panel.wait_for_colour(RIGHT_BUTTON, BUTTON_OFF, "Add, with the terms declined")
 
     def test_a_missing_camera_is_shown_struck_out_and_not_under_the_loading_text(self):
         def struck_out():
