@@ -19,7 +19,7 @@ if(NOT EXISTS "${split}/httplib.cc")
     OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
 endif()
 third_party_library(httplib "${split}" "${split}/httplib.cc")
-target_link_libraries(httplib PUBLIC delayed_ws2_32)
+target_link_libraries(httplib PUBLIC ws2_32)
 
 if(SIGNDECK_CHECK)
   foreach(name IN ITEMS test mock)
