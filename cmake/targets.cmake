@@ -3,6 +3,14 @@
 # Everything that makes up the app folder.
 add_custom_target(app)
 
+# Where each of our DLLs lies in memory. A DLL that finds its place taken is moved, at a cost at every start, so they
+# lie clear of each other, of the C++ runtime's DLLs and of Wine's, which leave 0x5E000000-0x614FFFFF free. Each place
+# leaves room for the check build, which is several times larger; tests/images checks all of it.
+set(signdeck_image_bases
+  Wk 0x5E000000 Sharekit 0x5E800000 Directory 0x5EC00000 FwBase 0x5EE00000 Basekit 0x5EF00000 Camlink 0x5F000000
+  Pixkit32 0x5F100000 FwUtil 0x5F200000 Visagepak 0x5F300000 Runkit 0x5F400000 Signhub 0x5F500000
+  Signdeck 0x60000000)
+
 function(_signdeck_own_code name)
   cmake_parse_arguments(arg "" "" "PUBLIC;PRIVATE" ${ARGN})
   target_compile_options(${name} PRIVATE ${SIGNDECK_COMPILE_OPTIONS})
@@ -41,6 +49,13 @@ function(signdeck_dll name)
   add_library(${name} SHARED ${arg_SOURCES} ${arg_DEF})
   string(TOUPPER "${name}_EXPORTS" building)
   set_target_properties(${name} PROPERTIES OUTPUT_NAME ${arg_OUTPUT} DEFINE_SYMBOL ${building})
+  list(FIND signdeck_image_bases ${arg_OUTPUT} place)
+  if(place EQUAL -1)
+    message(FATAL_ERROR "${arg_OUTPUT}.dll has no place in signdeck_image_bases")
+  endif()
+  math(EXPR place "${place} + 1")
+  list(GET signdeck_image_bases ${place} base)
+  target_link_options(${name} PRIVATE LINKER:--image-base=${base})
   if(arg_DEF)
     target_link_options(${name} PRIVATE LINKER:--kill-at,--enable-stdcall-fixup)
   endif()

@@ -1,6 +1,7 @@
 """Reads our binaries as the loader does: the tables of the DLLs that they load at the first call, and where each DLL
 lies in memory. A mistake in either still runs, so it shows nowhere else."""
 
+import contextlib
 import itertools
 import os
 import re
@@ -123,3 +124,26 @@ class DelayedImports(unittest.TestCase):
     def test_no_delayed_dll_is_also_imported_at_the_start(self):
         for image in our_images(".dll", ".exe"):
             self.assertFalse(DELAYED & set(image.ordinary_imports()), image.path.name)
+
+
+class Bases(unittest.TestCase):
+    def test_no_two_of_our_dlls_overlap(self):
+        images = our_images(".dll")
+        self.assertGreater(len(images), 10)
+        for first, second in itertools.combinations(images, 2):
+            self.assertTrue(first.base + first.size <= second.base or second.base + second.size <= first.base,
+                            f"{first.path.name} and {second.path.name}")
+
+    def test_ours_lie_clear_of_wines_dlls(self):
+        system = Path(os.environ["WINEPREFIX"]) / "drive_c" / "windows" / "system32"
+        wines = []
+        for path in system.iterdir():
+            if path.suffix.lower() in (".dll", ".drv"):
+                with contextlib.suppress(AssertionError, struct.error):
+                    wines.append(Image(path))
+        self.assertGreater(len(wines), 100)
+        # The C++ runtime's DLLs come with the compiler, at the bases that it gave them.
+        for ours in (image for image in our_images(".dll") if not image.path.name.startswith("lib")):
+            clashes = [wine.path.name for wine in wines
+                       if wine.base < ours.base + ours.size and ours.base < wine.base + wine.size]
+            self.assertFalse(clashes, ours.path.name)
