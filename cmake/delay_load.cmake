@@ -47,10 +47,10 @@ foreach(dll IN LISTS signdeck_delay_loaded)
 
   # dlltool puts the delayed tables into the sections of ordinary imports, where the linker drops the code that they
   # point to until the first call, as it drops the unused stubs of ordinary imports. In sections of their own they keep
-  # it. There the linker orders input sections by name alone, so each DLL and each role gets a name of its own, and one
-  # that sorts in the order of a table: the start of every table from the library's head, then one entry of each table
-  # from every function, in the same order in all of them, then the zeros that end the tables, from its tail. The
-  # dollar sign sorts before any letter of a DLL's name, so no DLL's sections fall between another's.
+  # it. There the linker of binutils 2.40 orders input sections by name alone, so each DLL and each role gets a name of
+  # its own, and one that sorts in the order of a table: the start of every table from the library's head, then one
+  # entry of each table from every function, in the same order in all of them, then the zeros that end the tables,
+  # from its tail. The dollar sign sorts before any letter of a DLL's name, so no DLL's sections fall between another's.
   set(library "${delay_folder}/lib${dll}_delayed.a")
   execute_process(COMMAND "${CMAKE_DLLTOOL}" --kill-at --dllname ${dll}.dll --input-def "${def}"
     --output-delaylib "lib${dll}_delayed.a" --temp-prefix ${dll}_ WORKING_DIRECTORY "${delay_folder}"

@@ -4,8 +4,8 @@
 add_custom_target(app)
 
 # Where each of our DLLs lies in memory. A DLL that finds its place taken is moved, at a cost at every start, so they
-# lie clear of each other, of the C++ runtime's DLLs and of Wine's, which leave 0x5E000000-0x614FFFFF free. Each place
-# leaves room for the check build, which is several times larger; tests/images checks all of it.
+# lie clear of each other, of the C++ runtime's DLLs and of Wine's, which in Wine 8 leave 0x5E000000-0x614FFFFF free.
+# Each place leaves room for the check build, which is several times larger; tests/images checks all of it.
 set(signdeck_image_bases
   Wk 0x5E000000 Sharekit 0x5E800000 Directory 0x5EC00000 FwBase 0x5EE00000 Basekit 0x5EF00000 Camlink 0x5F000000
   Pixkit32 0x5F100000 FwUtil 0x5F200000 Visagepak 0x5F300000 Runkit 0x5F400000 Signhub 0x5F500000

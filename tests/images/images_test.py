@@ -121,6 +121,15 @@ class DelayedImports(unittest.TestCase):
         self.assertGreater(checked, 0, "no binary loads a DLL at the first call")
         self.assertGreater(checked_slots, 0, "no slot of a delayed function has a name")
 
+    def test_sharekit_exports_no_name_that_a_windows_dll_may_have(self):
+        """It stands in for a delayed DLL that cannot be loaded, and no function may then be found in it."""
+        sharekit = Image(Path(os.environ["TEST_APP"]) / "Sharekit.dll")
+        exports = sharekit.directories[0][0]
+        count, names = sharekit.word(exports + 24), sharekit.word(exports + 32)
+        self.assertGreater(count, 0)
+        self.assertEqual([name for index in range(count) if not (name := sharekit.text(sharekit.word(names + 4 * index)))
+                          .startswith("_Z")], [])
+
     def test_no_delayed_dll_is_also_imported_at_the_start(self):
         for image in our_images(".dll", ".exe"):
             self.assertFalse(DELAYED & set(image.ordinary_imports()), image.path.name)

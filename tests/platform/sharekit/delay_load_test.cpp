@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sharekit/delay_load.h>
 #include <sharekit/system.h>
 
 // clang-format off
@@ -18,6 +19,27 @@
 namespace {
 
 using testing::HasSubstr;
+
+struct CallOutcome {
+  ptrdiff_t stackMove;  // Zero when the function took off as many bytes as it was given.
+  ULONG_PTR result;
+};
+
+CallOutcome CallWithArguments(FARPROC function, size_t bytes) {
+  CallOutcome outcome{};
+  asm volatile(
+      "movl %%esp, %%esi\n\t"
+      "subl %%ecx, %%esp\n\t"
+      "calll *%%ebx\n\t"
+      "movl %%eax, %%edx\n\t"
+      "movl %%esp, %%eax\n\t"
+      "subl %%esi, %%eax\n\t"
+      "movl %%esi, %%esp"
+      : "=a"(outcome.stackMove), "=d"(outcome.result), "+c"(bytes)
+      : "b"(function)
+      : "esi", "memory", "cc");
+  return outcome;
+}
 
 TEST(DelayLoad, EachDllAnswersItsFirstCall) {
   const INITCOMMONCONTROLSEX controls{.dwSize = sizeof controls, .dwICC = ICC_STANDARD_CLASSES};
@@ -42,6 +64,35 @@ TEST(DelayLoad, EachDllAnswersItsFirstCall) {
   EXPECT_EQ(parts.nPort, 8080);
 
   EXPECT_EQ(mmioStringToFOURCCW(L"WAVE", 0), mmioFOURCC('W', 'A', 'V', 'E'));
+}
+
+TEST(DelayLoad, AMissingFunctionTakesItsArgumentsOffTheStackAndFailsAsItWould) {
+  struct Case {
+    const char* dll;
+    const char* function;
+    size_t argumentBytes;
+    ULONG_PTR result;
+  };
+  for (const Case& call : {Case{"winmm.dll", "timeGetTime", 0, 0}, Case{"comctl32.dll", "InitCommonControlsEx", 4, 0},
+                           Case{"crypt32.dll", "CryptBinaryToStringA", 20, 0},
+                           Case{"netapi32.dll", "NetWkstaTransportEnum", 28, ERROR_PROC_NOT_FOUND}}) {
+    DelayLoadInfo info{.cb = sizeof info, .szDll = call.dll, .dwLastError = ERROR_PROC_NOT_FOUND};
+    info.dlp.fImportByName = TRUE;
+    info.dlp.szProcName = call.function;
+    const FARPROC failure = OnDelayLoadFailure(dliFailGetProc, &info);
+    ASSERT_TRUE(failure) << call.function;
+    SetLastError(0);
+    const CallOutcome outcome = CallWithArguments(failure, call.argumentBytes);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PROC_NOT_FOUND)) << call.function;
+    EXPECT_EQ(outcome.stackMove, 0) << call.function;
+    EXPECT_EQ(outcome.result, call.result) << call.function;
+  }
+
+  // Without its size, a call cannot be stood in for.
+  DelayLoadInfo unknown{.cb = sizeof unknown, .szDll = "crypt32.dll"};
+  unknown.dlp.fImportByName = TRUE;
+  unknown.dlp.szProcName = "NoSuchFunction";
+  EXPECT_FALSE(OnDelayLoadFailure(dliFailGetProc, &unknown));
 }
 
 TEST(DelayLoad, ACallIntoAMissingDllFailsAndIsLogged) {
