@@ -25,24 +25,23 @@ constexpr DelayedFunction kDelayedFunctions[] = {
 
 constexpr size_t kMaxArgumentBytes = 128;
 
+ULONG_PTR Fail(DelayedFailure failure) {
+  SetLastError(ERROR_PROC_NOT_FOUND);
+  return failure == DelayedFailure::Zero ? 0 : ERROR_PROC_NOT_FOUND;
+}
+
 // Stands in for a function that could not be had.
 template <size_t Bytes, DelayedFailure Failure>
 struct FailedCall {
   struct Arguments {
     std::byte bytes[Bytes];
   };
-  static ULONG_PTR WINAPI Call(Arguments) {
-    SetLastError(ERROR_PROC_NOT_FOUND);
-    return Failure == DelayedFailure::Zero ? 0 : ERROR_PROC_NOT_FOUND;
-  }
+  static ULONG_PTR WINAPI Call(Arguments) { return Fail(Failure); }
 };
 
 template <DelayedFailure Failure>
 struct FailedCall<0, Failure> {
-  static ULONG_PTR WINAPI Call() {
-    SetLastError(ERROR_PROC_NOT_FOUND);
-    return Failure == DelayedFailure::Zero ? 0 : ERROR_PROC_NOT_FOUND;
-  }
+  static ULONG_PTR WINAPI Call() { return Fail(Failure); }
 };
 
 template <DelayedFailure Failure, size_t... Words>
