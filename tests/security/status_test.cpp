@@ -9,6 +9,7 @@
 #include "pretend_product.h"
 #include "security/machine_id/seq_id_generator.h"
 #include "security/product/rtp_state.h"
+#include "security/system/claimed_file.h"
 #include "security/system/environment.h"
 
 namespace {
@@ -125,6 +126,29 @@ TEST_F(Status, AReportThatTheProductIsStillWritingWaitsForTheNextRecord) {
   }
   const Bytes record = Report(E_FAIL);
   EXPECT_EQ(Bytes(record.begin() + 96, record.begin() + 108), (Bytes{10, 0, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7}));
+  EXPECT_FALSE(FS::IsFileExist(reportFile));
+}
+
+// A report that the product writes while the last one is being taken must not be deleted with it.
+TEST_F(Status, AReportWrittenWhileTheLastIsTakenIsRefusedAndThenKept) {
+  ASSERT_TRUE(FS::WriteAtomically(reportFile, Bytes(4, 1)));
+  const auto write = [&](BYTE value) {
+    const UniqueHandle file(CreateFileW(reportFile.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr));
+    DWORD written = 0;
+    return file && WriteFile(file.Get(), &value, 1, &written, nullptr) && written == 1;
+  };
+  {
+    const ClaimedFile taken(reportFile);
+    ASSERT_EQ(taken.Read(256), Bytes(4, 1));
+    EXPECT_FALSE(write(2));
+    ASSERT_TRUE(taken.Delete());
+    EXPECT_FALSE(write(3));
+  }
+  EXPECT_FALSE(FS::IsFileExist(reportFile));
+  ASSERT_TRUE(write(4));
+  const Bytes record = Report(E_FAIL);
+  EXPECT_EQ(Bytes(record.begin() + 96, record.begin() + 99), (Bytes{1, 0, 4}));
   EXPECT_FALSE(FS::IsFileExist(reportFile));
 }
 

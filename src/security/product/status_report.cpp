@@ -9,6 +9,7 @@
 #include "security/product/layout.h"
 #include "security/product/versions.h"
 #include "security/signature/verify_cache.h"
+#include "security/system/claimed_file.h"
 #include "security/system/environment.h"
 #include "security/system/registry.h"
 
@@ -76,28 +77,18 @@ void CollectProcesses(SentrelStatusReport& record) {
   record.rtpRuns = runs(L"SentrelRTP.exe");
 }
 
-// The first bytes of a file that nobody writes at the moment: one that is being written cannot be opened this way.
-std::optional<std::vector<BYTE>> ReadFinishedFile(const CZvStringW& path, size_t limit) {
-  const UniqueHandle file(
-      CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  LARGE_INTEGER size{};
-  if (!file || !GetFileSizeEx(file.Get(), &size)) return std::nullopt;
-
-  std::vector<BYTE> bytes(static_cast<size_t>(std::min<LONGLONG>(size.QuadPart, limit)));
-  DWORD read = 0;
-  if (!ReadFile(file.Get(), bytes.data(), bytes.size(), &read, nullptr) || read != bytes.size()) return std::nullopt;
-  return bytes;
-}
-
 // The file is a message from the product, to be passed on once and whole; a later report takes what is half-written.
 void ConsumeReportFile(SentrelStatusReport& record) {
   const CZvStringW folder = GetSpecialFolder(CSIDL_COMMON_APPDATA, /*create=*/false);
   const CZvStringW path = folder + LR"(\Ovantic\SentrelMgr\SMReport.dat)";
-  const auto content = folder.empty() ? std::nullopt : ReadFinishedFile(path, sizeof record.report);
+  if (folder.empty()) return;
+  // One that the product is still writing cannot be claimed, and waits for the next report.
+  const ClaimedFile file(path);
+  const auto content = file.Read(sizeof record.report);
   if (!content) return;
   record.reportSize = static_cast<WORD>(content->size());
   std::ranges::copy(*content, record.report);
-  DeleteFileW(path.c_str());
+  file.Delete();
 }
 
 }  // namespace
