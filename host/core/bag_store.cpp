@@ -44,10 +44,18 @@ void Merge(const DataBag& ours, const DataBag& base, const DataBag& theirs) {
 }
 
 bool SetAside(const CZvStringW& path) {
-  CZvStringW aside = path + L".damaged";
-  for (int copy = 2; FS::IsFileExist(aside); ++copy) aside = Format(L"%s.damaged%d", path, copy);
-  ZvLog::Write(L"Store", L"a damaged file is set aside as " + aside);
-  return MoveFileW(path.c_str(), aside.c_str());
+  const auto aside = FS::SetAside(path);
+  if (aside) ZvLog::Write(L"Store", L"a damaged file is set aside as " + *aside);
+  return aside.has_value();
+}
+
+// Windows' own words for what just failed, with the code for those who search for it.
+CZvStringW LastErrorText() {
+  const DWORD error = GetLastError();
+  wchar_t text[256] = L"";
+  FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0, text, std::size(text),
+                 nullptr);
+  return Format(L"error %lu, %s", error, Trim(text));
 }
 
 // The file's bag, or an empty one when the file is damaged; nothing when it is there but cannot be read.
@@ -68,35 +76,40 @@ DataBag BagStore::Read() {
 
 bool BagStore::Save(const std::function<void(const DataBag&)>& change) {
   const MutexLock lock = m_mutex.Lock(kLockTimeout);
-  const bool mayWrite = lock && TakeInFile();
+  const CZvStringW blocked = lock ? TakeInFile() : L"another process kept it locked";
   if (change) change(m_live);
-  if (mayWrite && WriteChanges()) return true;
-  ZvLog::Write(L"Store", L"could not save " + m_path);
+  const CZvStringW failure = blocked.empty() ? WriteChanges() : blocked;
+  if (failure.empty()) return true;
+  ZvLog::Write(L"Store", Format(L"could not save %s: %s", m_path, failure));
   return false;
 }
 
-bool BagStore::WriteChanges() {
+CZvStringW BagStore::WriteChanges() {
   const CZvBuffer bytes = m_live.ToBuffer();
-  if (bytes == m_stored.ToBuffer()) return true;
-  if (bytes.IsEmpty() || !FS::WriteAtomically(m_path, bytes)) return false;
+  if (bytes == m_stored.ToBuffer()) return {};
+  if (bytes.IsEmpty()) return L"its content could not be put into bytes";
+  // Every reader would set such a file aside, and with it everything that it holds.
+  if (bytes.GetSize() > kMaxStoreSize)
+    return Format(L"%lu bytes are more than a store may hold", static_cast<unsigned long>(bytes.GetSize()));
+  if (!FS::WriteAtomically(m_path, bytes)) return L"it cannot be written: " + LastErrorText();
   m_stored = m_live.Clone();
-  return true;
+  return {};
 }
 
-// False when there is a file that could be neither read nor set aside: it must not be overwritten.
-bool BagStore::TakeInFile() {
+// Why a file that is there must not be overwritten: it could be neither read nor set aside. Empty when it may.
+CZvStringW BagStore::TakeInFile() {
   if (FS::IsFileExist(m_path)) {
     const auto stored = ReadStoreFile(m_path);
-    if (!stored) return false;
+    if (!stored) return L"it cannot be read: " + LastErrorText();
     if (*stored) {
       Merge(m_live, m_stored, *stored);
       m_stored = *stored;
-      return true;
+      return {};
     }
-    if (!SetAside(m_path)) return false;
+    if (!SetAside(m_path)) return L"it is damaged and cannot be set aside: " + LastErrorText();
   }
   m_stored = DataBag::Create();  // With the file gone, all that this process knows counts as not yet saved.
-  return true;
+  return {};
 }
 
 }  // namespace host

@@ -17,12 +17,13 @@ class BagStore {
   DataBag Read();
 
   // Applies the change to the up-to-date bag and writes it, with no other process in between. What could not be written
-  // stays in memory for the next try, and the log says so.
+  // stays in memory for the next try, and the log says why. A bag larger than any reader takes is not written.
   bool Save(const std::function<void(const DataBag&)>& change = {});
 
  private:
-  bool TakeInFile();
-  bool WriteChanges();
+  // Each says why it failed; empty when it did not.
+  CZvStringW TakeInFile();
+  CZvStringW WriteChanges();
 
   CZvStringW m_path;
   NamedMutex m_mutex;

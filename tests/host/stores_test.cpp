@@ -107,6 +107,22 @@ TEST(BagStore, LeavesAFileAloneThatItCannotReadAndSavesLater) {
   EXPECT_THAT(BagStore(StorePath()).Read().Keys(), SizeIs(2));
 }
 
+// Whatever any reader would set aside stays in memory instead, and the file keeps what it had.
+TEST(BagStore, WritesNothingLargerThanAReaderTakes) {
+  constexpr Key<CZvBuffer> kLarge{L"bufLarge"};
+  BagStore store(StorePath());
+  ASSERT_TRUE(store.Save([](const DataBag& root) { root.Set(kFirst, 1); }));
+  EXPECT_FALSE(store.Save([&](const DataBag& root) { root.Set(kLarge, CZvBuffer(std::vector<BYTE>(17 << 20))); }));
+  EXPECT_THAT(ReadLog(), testing::HasSubstr("could not save " + Util::Convert::Utf8FromWS(StorePath()) + ": "));
+  EXPECT_THAT(BagStore(StorePath()).Read().Keys(), ElementsAre(L"first"));
+
+  EXPECT_TRUE(store.Save([&](const DataBag& root) {
+    root.Remove(kLarge);
+    root.Set(kSecond, 2);
+  }));
+  EXPECT_THAT(BagStore(StorePath()).Read().Keys(), SizeIs(2));
+}
+
 TEST(Stores, LoseNothingWhenProcessesWriteAtOnce) {
   constexpr int kProcesses = 3;
   constexpr int kSavesEach = 6;

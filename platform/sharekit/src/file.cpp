@@ -108,10 +108,23 @@ std::optional<CZvBuffer> ReadAll(std::wstring_view path) {
   LARGE_INTEGER size{};
   if (!file || !GetFileSizeEx(file.Get(), &size) || size.QuadPart > kMaxFileSize) return std::nullopt;
 
-  SecretVector<BYTE> bytes(size.LowPart);
-  DWORD read = 0;
-  if (!ReadFile(file.Get(), bytes.data(), size.LowPart, &read, nullptr) || read != size.LowPart) return std::nullopt;
-  return CZvBuffer(bytes);
+  try {
+    SecretVector<BYTE> bytes(size.LowPart);
+    DWORD read = 0;
+    if (!ReadFile(file.Get(), bytes.data(), size.LowPart, &read, nullptr) || read != size.LowPart) return std::nullopt;
+    return CZvBuffer(bytes);
+  } catch (const std::bad_alloc&) {
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return std::nullopt;
+  }
+}
+
+std::optional<CZvStringW> SetAside(std::wstring_view path) {
+  const CZvStringW file = ConvertToPureFile(path);
+  CZvStringW aside = file + L".damaged";
+  for (int copy = 2; IsFileExist(aside); ++copy) aside = Format(L"%s.damaged%d", file, copy);
+  if (!MoveFileW(file.c_str(), aside.c_str())) return std::nullopt;
+  return aside;
 }
 
 bool WriteAtomically(std::wstring_view path, ByteSpan bytes) {
@@ -119,7 +132,10 @@ bool WriteAtomically(std::wstring_view path, ByteSpan bytes) {
   const CZvStringW draft = Format(L"%s.%lu.tmp", target, GetCurrentThreadId());
   CreateDirectoryW(GetParentDirectory(target));
   if (WriteWhole(draft, bytes) && MoveFileExW(draft.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING)) return true;
+  // The caller is to learn why the write failed, not why there was no draft to clear away.
+  const DWORD error = GetLastError();
   DeleteFileW(draft);
+  SetLastError(error);
   return false;
 }
 

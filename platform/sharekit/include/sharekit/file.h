@@ -34,9 +34,15 @@ SHAREKIT_API std::vector<CZvStringW> ListFiles(std::wstring_view folder);
 
 SHAREKIT_API std::optional<uint64_t> GetFileSize(std::wstring_view path);
 
+// Nothing also when the file is too large to be held in memory.
 SHAREKIT_API std::optional<CZvBuffer> ReadAll(std::wstring_view path);
 
+// Renames a damaged file to "<name>.damaged", or "<name>.damaged2" and on where that is taken, so that the next reader
+// starts afresh and the content is still there to be looked at. The new path; nothing when the file could not be moved.
+SHAREKIT_API std::optional<CZvStringW> SetAside(std::wstring_view path);
+
 // Writes beside the file and renames, so that it holds either its old content or all of the new. Makes the folder.
+// When it fails, GetLastError says why.
 SHAREKIT_API bool WriteAtomically(std::wstring_view path, ByteSpan bytes);
 
 }  // namespace FS
