@@ -2,10 +2,13 @@
 
 #include <sharekit/convert.h>
 #include <sharekit/file.h>
+#include <sharekit/log.h>
 
 namespace {
 
 constexpr wchar_t kByteOrderMark = 0xFEFF;
+// Ours hold a few kilobytes; a file of this size is no longer one that a person writes.
+constexpr uint64_t kMaxFileSize = 1 << 20;
 
 bool IsEnclosed(std::wstring_view text, wchar_t open, wchar_t close) {
   return text.size() >= 2 && text.front() == open && text.back() == close;
@@ -13,10 +16,8 @@ bool IsEnclosed(std::wstring_view text, wchar_t open, wchar_t close) {
 
 CZvStringW Inside(const CZvStringW& text) { return text.substr(1, text.size() - 2); }
 
-}  // namespace
-
-std::vector<KeyValue> ReadKeyValueFile(std::wstring_view path) {
-  CZvStringW text = Util::Convert::Utf8ToWS(AsChars(FS::ReadAll(path).value_or(CZvBuffer())));
+std::vector<KeyValue> Parse(ByteSpan bytes) {
+  CZvStringW text = Util::Convert::Utf8ToWS(AsChars(bytes));
   if (text.starts_with(kByteOrderMark)) text.erase(0, 1);
 
   std::vector<KeyValue> entries;
@@ -32,4 +33,27 @@ std::vector<KeyValue> ReadKeyValueFile(std::wstring_view path) {
     }
   }
   return entries;
+}
+
+void SetAside(std::wstring_view path, std::wstring_view why) {
+  const auto aside = FS::SetAside(path);
+  ZvLog::Write(L"Settings", Format(L"%s %s; its settings are not used, and it %s", CZvStringW(path), CZvStringW(why),
+                                   aside ? L"is set aside as " + *aside : CZvStringW(L"cannot be set aside")));
+}
+
+}  // namespace
+
+std::vector<KeyValue> ReadKeyValueFile(std::wstring_view path) {
+  const auto size = FS::GetFileSize(path);
+  if (!size) return {};
+  if (*size > kMaxFileSize) {
+    SetAside(path, Format(L"holds %I64u bytes, far more than a settings file", *size));
+    return {};
+  }
+  try {
+    return Parse(FS::ReadAll(path).value_or(CZvBuffer()));
+  } catch (const std::bad_alloc&) {
+    SetAside(path, L"could not be held in memory");
+    return {};
+  }
 }

@@ -3,11 +3,14 @@
 
 #include <sharekit/string.h>
 
+#include <vector>
+
 struct KeyValue {
   CZvStringW section;  // From the last "[section]" line.
   CZvStringW name;
   CZvStringW value;
 };
 
-// The file is UTF-8. A missing file has no entries.
+// The file is UTF-8. A missing file has no entries; nor has one far larger than any of ours, which is set aside as
+// damaged, so that it costs nothing at the next start.
 std::vector<KeyValue> ReadKeyValueFile(std::wstring_view path);

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sharekit/convert.h>
 #include <sharekit/file.h>
 #include <sharekit/handle.h>
 #include <sharekit/module_config.h>
@@ -38,6 +39,39 @@ TEST(ModuleConfig, ReadsTheValuesOfOneField) {
   EXPECT_EQ(field.Get(Key<CZvStringW>{L"key"}), L"x=[y");
   EXPECT_EQ(field.Get(Key<CZvStringW>{L"edge"}), L" z");
   EXPECT_FALSE(ModuleConfig::GetConfigFieldData(L"probe", L"Three"));
+}
+
+// Sparse, so that it takes no room on the disk.
+void MakeFileOfSize(const CZvStringW& path, uint64_t size) {
+  const UniqueHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+  const LARGE_INTEGER end{.QuadPart = static_cast<LONGLONG>(size)};
+  ASSERT_TRUE(SetFilePointerEx(file.Get(), end, nullptr, FILE_BEGIN) && SetEndOfFile(file.Get()));
+}
+
+TEST(ModuleConfig, SetsAsideAFileFarTooLargeToBeOurs) {
+  const CZvStringW path = Util::Sys::GetProfileDir() + L"\\probe.ini";
+  for (const uint64_t size : {uint64_t{52} << 20, uint64_t{200} << 20}) {
+    MakeFileOfSize(path, size);
+    EXPECT_FALSE(ModuleConfig::GetConfigFieldData(L"probe", L"One")) << size;
+    EXPECT_FALSE(FS::IsFileExist(path));
+    EXPECT_THAT(ReadLog(), testing::HasSubstr("is set aside as " + Util::Convert::Utf8FromWS(path) + ".damaged"));
+    ASSERT_TRUE(FS::DeleteFileW(path + L".damaged"));
+  }
+  ASSERT_TRUE(FS::WriteAtomically(path, AsBytes("[One]\nkey=1")));
+  EXPECT_EQ(ModuleConfig::GetConfigFieldData(L"probe", L"One").Get(Key<CZvStringW>{L"key"}), L"1");
+}
+
+TEST(ModuleConfig, ReadsAFileOnceUntilItChanges) {
+  const CZvStringW path = Util::Sys::GetProfileDir() + L"\\probe.ini";
+  ASSERT_TRUE(FS::WriteAtomically(path, AsBytes("[One]\nkey=1")));
+  EXPECT_EQ(ModuleConfig::GetConfigFieldData(L"probe", L"One").Get(Key<CZvStringW>{L"key"}), L"1");
+  {
+    const UniqueHandle unreadable(CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(unreadable);
+    EXPECT_EQ(ModuleConfig::GetConfigFieldData(L"probe", L"One").Get(Key<CZvStringW>{L"key"}), L"1");
+  }
+  ASSERT_TRUE(FS::WriteAtomically(path, AsBytes("[One]\nkey=22")));
+  EXPECT_EQ(ModuleConfig::GetConfigFieldData(L"probe", L"One").Get(Key<CZvStringW>{L"key"}), L"22");
 }
 
 TEST(Log, KeepsARecordOnOneLine) {
