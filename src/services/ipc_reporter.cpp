@@ -153,8 +153,16 @@ DataBag CIPCReporter::LoadCryptBuf(const CZvStringW& path) {
   if (!lock) return {};
   const auto content = FS::ReadAll(path);
   Log(L"LoadCryptBuf path:%s", path);
-  FS::DeleteFileW(path);
-  return content ? DataBag::FromBuffer(*content) : DataBag();
+  const DataBag counters = content ? DataBag::FromBuffer(*content) : DataBag();
+  if (counters) {
+    FS::DeleteFileW(path);
+  } else if (const auto aside = FS::SetAside(path)) {
+    // Kept as the stores keep theirs, so that a file that a crash or a disk has damaged can still be looked at.
+    Log(L"a damaged counter file is set aside as %s", *aside);
+  } else {
+    Log(L"a damaged counter file cannot be set aside: %s", path);
+  }
+  return counters;
 }
 
 DataArray CIPCReporter::CounterItems() const {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <sharekit/clock.h>
+#include <sharekit/convert.h>
 #include <sharekit/file.h>
 
 #include <future>
@@ -9,12 +10,14 @@
 #include "host/core/platform.h"
 #include "services/report_ids.h"
 #include "services/usage_counters.h"
+#include "support/log_file.h"
 #include "support/other_process.h"
 #include "support/report_recorder.h"
 
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 class Counters : public testing::Test {
@@ -90,11 +93,15 @@ TEST_F(Counters, OutliveASaveThatFails) {
   EXPECT_TRUE(std::async(std::launch::async, isFree).get());
 }
 
-TEST_F(Counters, ADamagedFileIsDeletedAndLoadsNothing) {
+TEST_F(Counters, ADamagedFileIsSetAsideAndLoadsNothing) {
   const CZvStringW path = GetCounterFilePath(L"10001");
   ASSERT_TRUE(FS::WriteAtomically(path, AsBytes("not a bag")));
   EXPECT_EQ(reporter->BeginLoad(L"10001"), E_FAIL);
   EXPECT_FALSE(FS::IsFileExist(path));
+  EXPECT_EQ(AsChars(FS::ReadAll(path + L".damaged").value()), "not a bag");
+  EXPECT_THAT(ReadLog(), HasSubstr("a damaged counter file is set aside as " +
+                                   Util::Convert::Utf8FromWS(FS::ConvertToPureFile(path))));
+  EXPECT_EQ(reporter->BeginLoad(L"10001"), E_FAIL);
 }
 
 }  // namespace
