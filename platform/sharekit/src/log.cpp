@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr DWORD kMaxLogSize = 2 * 1024 * 1024;
+constexpr LONGLONG kMaxLogSize = 2 * 1024 * 1024;
 constexpr int32_t kPlainLevel = 2;
 
 // Opened for each line and for appending only: the lines of several processes then never tear each other.
@@ -40,7 +40,8 @@ void Append(const tagLogObj& record, LPCWSTR module, CZvStringW text) {
   if (!file) return;
   DWORD written = 0;
   WriteFile(file.Get(), line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
-  if (GetFileSize(file.Get(), nullptr) > kMaxLogSize) {
+  LARGE_INTEGER size{};
+  if (GetFileSizeEx(file.Get(), &size) && size.QuadPart > kMaxLogSize) {
     MoveFileExW(path.c_str(), (path + L".old").c_str(), MOVEFILE_REPLACE_EXISTING);
   }
 }

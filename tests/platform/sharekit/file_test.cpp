@@ -79,4 +79,16 @@ TEST(Log, KeepsARecordOnOneLine) {
   EXPECT_THAT(ReadLog(), testing::EndsWith("[Probe] typed  forged\r\n"));
 }
 
+// Its size does not fit in 32 bits, where 4 GB reads as nothing.
+TEST(Log, MovesAsideALogOfFourGigabytes) {
+  const CZvStringW path = ZvLog::GetLogFile();
+  ASSERT_TRUE(FS::CreateDirectoryW(FS::GetParentDirectory(path)));
+  MakeFileOfSize(path, uint64_t{4} << 30);
+  ZvLog::Write(L"Probe", L"one more");
+  EXPECT_GT(FS::GetFileSize(path + L".old").value_or(0), uint64_t{4} << 30);
+  ZvLog::Write(L"Probe", L"after");
+  EXPECT_THAT(ReadLog(), testing::EndsWith("[Probe] after\r\n"));
+  EXPECT_LT(ReadLog().size(), 200u);
+}
+
 }  // namespace
