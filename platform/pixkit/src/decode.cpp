@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "surfaces.h"
 
@@ -56,6 +57,48 @@ CComPtr<IWICBitmapDecoder> OpenDecoder(IWICImagingFactory* factory, IStream* str
   return decoder;
 }
 
+// Where the decoded frame lies on the whole picture.
+struct Placement {
+  UINT screenWidth, screenHeight;
+  UINT left, top;
+};
+
+// A GIF's first image may be smaller than its logical screen, which is the size of the picture, and lie anywhere on
+// it; the component hands out that image alone, at its own size.
+std::optional<Placement> FindGifPlacement(std::span<const BYTE> gif) {
+  constexpr size_t kHeaderSize = 13;
+  constexpr BYTE kExtension = 0x21, kImage = 0x2C;
+  const auto word = [&](size_t at) { return static_cast<UINT>(gif[at] | gif[at + 1] << 8); };
+  if (gif.size() < kHeaderSize) return std::nullopt;
+
+  const BYTE flags = gif[10];
+  size_t at = kHeaderSize + ((flags & 0x80) ? 3u << ((flags & 7) + 1) : 0);
+  while (at < gif.size() && gif[at] == kExtension) {
+    at += 2;  // The introducer and the label; then sub-blocks, each after its length, until an empty one.
+    while (at < gif.size() && gif[at] != 0) at += gif[at] + 1;
+    ++at;
+  }
+  if (at + 5 > gif.size() || gif[at] != kImage) return std::nullopt;
+  return Placement{word(6), word(8), word(at + 1), word(at + 3)};
+}
+
+// Copies the frame onto a transparent screen, cut to its edges.
+UniqueTexture Compose(IWICBitmapSource* frame, const Placement& place) {
+  UINT width = 0, height = 0;
+  if (FAILED(frame->GetSize(&width, &height))) return nullptr;
+  UniqueTexture texture =
+      MakeTexture(static_cast<int>(place.screenWidth), static_cast<int>(place.screenHeight), kPixCanvasMemory);
+  if (!texture || place.left >= place.screenWidth || place.top >= place.screenHeight) return texture;
+
+  const WICRect shown{0, 0, static_cast<INT>(std::min(width, place.screenWidth - place.left)),
+                      static_cast<INT>(std::min(height, place.screenHeight - place.top))};
+  if (shown.Width == 0 || shown.Height == 0) return texture;
+  const UINT stride = place.screenWidth * sizeof(uint32_t);
+  const UINT size = stride * (shown.Height - 1) + shown.Width * sizeof(uint32_t);
+  const auto corner = reinterpret_cast<BYTE*>(texture->Row(static_cast<int>(place.top)) + place.left);
+  return SUCCEEDED(frame->CopyPixels(&shown, stride, size, corner)) ? std::move(texture) : nullptr;
+}
+
 }  // namespace
 
 PixTexture* DecodeTexture(std::span<const BYTE> encoded) {
@@ -78,10 +121,10 @@ PixTexture* DecodeTexture(std::span<const BYTE> encoded) {
   }
 
   UINT width = 0, height = 0;
-  if (FAILED(converter->GetSize(&width, &height))) return nullptr;
-  UniqueTexture texture = MakeTexture(static_cast<int>(width), static_cast<int>(height), kPixCanvasMemory);
-  if (!texture) return nullptr;
-  const UINT stride = width * sizeof(uint32_t);
-  const auto pixels = reinterpret_cast<BYTE*>(texture->pixels);
-  return SUCCEEDED(converter->CopyPixels(nullptr, stride, stride * height, pixels)) ? texture.release() : nullptr;
+  GUID container{};
+  if (FAILED(converter->GetSize(&width, &height)) || FAILED(decoder->GetContainerFormat(&container))) return nullptr;
+  auto place = container == GUID_ContainerFormatGif ? FindGifPlacement(encoded) : std::nullopt;
+  // Some writers leave the screen empty and mean the image's own size.
+  if (!place || place->screenWidth == 0 || place->screenHeight == 0) place = Placement{width, height, 0, 0};
+  return Compose(converter, *place).release();
 }

@@ -86,6 +86,42 @@ TEST(Pixkit, DecodesOnAThreadOfItsOwn) {
   EXPECT_THAT(std::vector(pixels.Row(0), pixels.Row(0) + pixels.width), ElementsAre(kRed, kBlue));
 }
 
+std::vector<uint32_t> Pixels(const UniqueTexture& texture) {
+  const TextureLock pixels(texture.get());
+  return {pixels.Row(0), pixels.Row(0) + pixels.width * pixels.height};
+}
+
+// A screen of 4 x 3 whose only image is two blue pixels at (1, 1), with a comment before it.
+constexpr BYTE kOffsetGif[] = {'G',  'I',  'F',  '8',  '9', 'a',  4, 0, 3, 0,
+                               0x80, 0,    0,                                  // the logical screen, with two colours
+                               0xFF, 0,    0,    0,    0,   0xFF,              // red and blue
+                               0x21, 0xFE, 2,    'h',  'i', 0,                 // a comment
+                               0x2C, 1,    0,    1,    0,   2,    0, 1, 0, 0,  // the image's place and size
+                               2,    2,    0x4C, 0x0A, 0,  // its pixels: "clear, 1, 1, end" in 3-bit codes
+                               0x3B};
+
+TEST(Pixkit, LaysTheFirstImageOfAGifOnItsScreen) {
+  const UniqueTexture decoded(DecodeTexture(kOffsetGif));
+  ASSERT_TRUE(decoded);
+  EXPECT_EQ(GetTextureSize(decoded.get()).cx, 4);
+  EXPECT_THAT(Pixels(decoded), ElementsAre(0, 0, 0, 0, 0, kBlue, kBlue, 0, 0, 0, 0, 0));
+}
+
+// A format without a signature of its own in our list goes to the component's search.
+TEST(Pixkit, DecodesAFormatThatItHasNoSignatureFor) {
+  const uint32_t row[] = {kRed, kBlue};
+  std::vector<BYTE> icon = {0, 0, 1, 0, 1, 0, 2, 1, 0, 0, 1, 0, 32, 0, 0, 0, 0, 0, 22, 0, 0, 0};
+  const BITMAPINFOHEADER info{.biSize = sizeof info, .biWidth = 2, .biHeight = 2, .biPlanes = 1, .biBitCount = 32};
+  icon.insert(icon.end(), reinterpret_cast<const BYTE*>(&info), reinterpret_cast<const BYTE*>(&info + 1));
+  icon.insert(icon.end(), reinterpret_cast<const BYTE*>(row), reinterpret_cast<const BYTE*>(std::end(row)));
+  icon.resize(icon.size() + 4);  // The mask, which lets every pixel through.
+  icon[14] = static_cast<BYTE>(icon.size() - 22);
+
+  const UniqueTexture decoded(DecodeTexture(icon));
+  ASSERT_TRUE(decoded);
+  EXPECT_THAT(Pixels(decoded), ElementsAre(kRed, kBlue));
+}
+
 TEST(Pixkit, RefusesImpossibleSizesAndSurvivesDamagedPictures) {
   for (const int side : {0, -1, 8193}) EXPECT_FALSE(UniqueTexture(CreateTexture(side, 1))) << side;
   EXPECT_FALSE(UniqueTexture(DecodeTexture({})));
