@@ -126,8 +126,10 @@ TEST(Pixkit, RefusesImpossibleSizesAndSurvivesDamagedPictures) {
   for (const int side : {0, -1, 8193}) EXPECT_FALSE(UniqueTexture(CreateTexture(side, 1))) << side;
   EXPECT_FALSE(UniqueTexture(DecodeTexture({})));
   EXPECT_FALSE(UniqueTexture(DecodeTexture(AsBytes("not a picture"))));
-  ForEachMutation(ReadPicture(L"platformres:Status\\online.png"), 100,
-                  [](ByteSpan damaged) { ReleaseTexture(DecodeTexture(damaged)); });
+  const CZvBuffer png = ReadPicture(L"platformres:Status\\online.png");
+  for (const ByteSpan picture : {png.Bytes(), ByteSpan(kOffsetGif)}) {
+    ForEachMutation(picture, 100, [](ByteSpan damaged) { ReleaseTexture(DecodeTexture(damaged)); });
+  }
 }
 
 }  // namespace
