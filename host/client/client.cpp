@@ -168,6 +168,8 @@ void Client::OnSignedIn(const CZvStringW& account) {
   if (!m_signedInWindow) {
     RefuseToStart(L"its skin is damaged");
     PostQuitMessage(EXIT_FAILURE);
+  } else if (!m_login.ChoicesSaved()) {
+    ShowChoicesNotSaved(m_signedInWindow);
   }
 
   CComPtr<ISigndeckHostSink> panel;

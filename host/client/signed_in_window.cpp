@@ -3,11 +3,13 @@
 #include <fwbase/product.h>
 #include <sharekit/core.h>
 #include <signdeck/account_service.h>
+#include <wk/bubble_tip.h>
 #include <wk/controls.h>
 #include <wk/wk.h>
 
 #include "host/client/event_listener.h"
 #include "host/client/find_control.h"
+#include "host/core/texts.h"
 
 namespace host {
 namespace {
@@ -48,6 +50,19 @@ CComPtr<IWkFrame> OpenSignedInWindow(const CZvStringW& account, const RECT& plac
   frame->ShowWindow(SW_SHOW);
   SetForegroundWindow(window);
   return frame;
+}
+
+void ShowChoicesNotSaved(IWkFrame* window) {
+  // Under the note, where it hides nothing.
+  const auto note = Find<IWkWin>(window, L"Note");
+  RECT place{};
+  if (!note || FAILED(note->GetScreenRect(&place))) return;
+  const CZvStringW text = LoadText(L"SignedIn_NotSaved");
+  Util::Wk::ShowBubbleTip(note, {.name = L"NotSaved",
+                                 .text = text,
+                                 .corner = L"TOPCENTER",
+                                 .point = {(place.left + place.right) / 2, place.bottom},
+                                 .style = L"BubbleNote"});
 }
 
 }  // namespace host

@@ -114,7 +114,8 @@ Verdict Login::SignIn(const Attempt& attempt) {
       (remember ? RememberPassword(m_accounts, account.uin, attempt.digest) : ForgetPassword(m_accounts, account.uin));
   Log(Format(L"signed in %s status:%u remember:%d", attempt.Text(), attempt.request.Get(LoginRequestData::kStatus),
              remember));
-  if (!recordSaved || !passwordSaved) Log(Format(L"what %s chose at this login could not be saved", attempt.Text()));
+  m_choicesSaved = recordSaved && passwordSaved;
+  if (!m_choicesSaved) Log(Format(L"what %s chose at this login could not be saved", attempt.Text()));
   return {};
 }
 

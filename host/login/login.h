@@ -29,6 +29,9 @@ class Login {
   // Makes the account free for another client, which may start before this process has ended.
   void SignOut() { m_seat.Give(); }
 
+  // False once a sign-in could not save its record or what the user chose for the password.
+  bool ChoicesSaved() const { return m_choicesSaved; }
+
  private:
   struct Attempt;
 
@@ -40,6 +43,7 @@ class Login {
   TicketCheck m_checkTicket;
   std::shared_ptr<Attempt> m_attempt;
   Seat m_seat;
+  bool m_choicesSaved = true;
 };
 
 }  // namespace host

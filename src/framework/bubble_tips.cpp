@@ -1,6 +1,7 @@
 #include "framework/bubble_tips.h"
 
 #include <fwbase/bubble_tip.h>
+#include <sharekit/clock.h>
 #include <wk/login_controls.h>
 
 #include "framework/controls.h"
@@ -10,6 +11,9 @@ namespace {
 constexpr wchar_t kAccountTip[] = L"CantZero";
 constexpr wchar_t kPasswordTip[] = L"PwdEmpty";
 constexpr wchar_t kFaceLoginTip[] = L"facelogin";
+constexpr wchar_t kNotSavedTip[] = L"NotSaved";
+// Long enough to be read twice; it tells of what has happened, and is in the way of what comes next.
+constexpr std::chrono::milliseconds kNotSavedTipTime = 10s;
 
 void PointAtField(IWkWin* field, int inset, LPCWSTR name, const CZvStringW& text) {
   if (!field) return;
@@ -29,6 +33,16 @@ void ShowPwdEmptyTip(IWkElement* frame, const CZvStringW& text) {
 }
 
 void ClosePwdEmptyTip(IWkWin* edit) { BubbleTipMgr::CloseBubbleTip(edit, kPasswordTip); }
+
+void ShowNotSavedTip(IWkWin* control, const CZvStringW& text) {
+  if (!control) return;
+  const RECT rect = ReadValue(control, &IWkWin::GetScreenRect);
+  const POINT topMiddle{(rect.left + rect.right) / 2, rect.top};
+  BubbleTipMgr::PopupBubbleTip(control, kNotSavedTip, text, L"BOTTOMLEFT", topMiddle,
+                               static_cast<DWORD>(kNotSavedTipTime.count()), 1);
+}
+
+void CloseNotSavedTip(IWkWin* control) { BubbleTipMgr::CloseBubbleTip(control, kNotSavedTip); }
 
 void ShowFaceLoginTip(IWkWin* control, const CZvStringW& text, int dx, int dy) {
   if (!control) return;

@@ -1,7 +1,9 @@
 #include "host/login/login.h"
 
 #include <gmock/gmock.h>
+#include <sharekit/convert.h>
 #include <sharekit/crypto.h>
+#include <sharekit/file.h>
 #include <sharekit/system.h>
 
 #include "host/client/process_role.h"
@@ -91,13 +93,25 @@ TEST_F(HostLogin, ARememberedPasswordServesItsOwnAccountUntilItIsForgotten) {
 
 TEST_F(HostLogin, SaysSoWhenItCannotSaveWhatTheUserChose) {
   const auto remembering = Request(L"10001").Set(LoginRequestData::kRememberPwd, true);
-  ASSERT_EQ(TryOnce(remembering), LoginResult::Success);
+  ASSERT_EQ(Try(m_login, remembering), LoginResult::Success);
+  EXPECT_TRUE(m_login.ChoicesSaved());
   EXPECT_THAT(ReadLog(), Not(HasSubstr("could not be saved")));
+  m_login.SignOut();
 
-  const UniqueHandle busy(CreateFileW((Util::Sys::GetProfileDir() + L"\\Accounts.dat").c_str(), GENERIC_READ, 0,
-                                      nullptr, OPEN_EXISTING, 0, nullptr));
-  ASSERT_TRUE(busy);
-  EXPECT_EQ(TryOnce(remembering), LoginResult::Success);
+  const CZvStringW path = Util::Sys::GetProfileDir() + L"\\Accounts.dat";
+  const auto expectNotSaved = [&](const char* why) {
+    Login login(m_platform.GetAccounts());
+    EXPECT_EQ(Try(login, remembering), LoginResult::Success) << why;
+    EXPECT_FALSE(login.ChoicesSaved()) << why;
+    EXPECT_THAT(ReadLog(), HasSubstr("could not save " + Util::Convert::Utf8FromWS(path) + ": it " + why));
+  };
+  {
+    const UniqueHandle busy(CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(busy);
+    expectNotSaved("cannot be read");
+  }
+  ASSERT_TRUE(FS::DeleteFileW(path) && FS::CreateDirectoryW(path));  // A folder in the file's place.
+  expectNotSaved("cannot be written");
   EXPECT_THAT(ReadLog(), HasSubstr("what 10001 chose at this login could not be saved"));
 }
 

@@ -133,6 +133,24 @@ class DamagedProfile(Journey):
         self.wait_until_all_ended()
         self.assertEqual({file: file.read_bytes() for file in before}, before)
 
+    def test_a_choice_that_cannot_be_saved_is_told_where_it_was_made(self):
+        (self.profile / "Accounts.dat").mkdir()
+        (self.profile / "Config" / "SigndeckConfig.dat").mkdir(parents=True)
+        panel = self.open_panel()
+        panel.click(REMEMBER_BOX)  # Spares the question about remembering passwords.
+        panel.click(SWITCH_BUTTON)
+        panel.wait_for_colour((SWITCH_BUTTON[0] + 4, SWITCH_BUTTON[1] - 36), ACCENT, "the tip over the switch")
+        time.sleep(LOGIN_REPEAT_GUARD)  # Longer than the switch waits between two presses.
+        panel.click(SWITCH_BUTTON)
+
+        panel.enter_account("10001")
+        panel.enter_password()
+        keys("Return")
+        # On the tip's left edge, under the note of the window.
+        self.window("Yuvo - 10001").wait_for_colour((12, 345), ACCENT, "the tip that the sign-in was not saved")
+        self.assertRegex(self.log(), r"could not save .*\\Accounts\.dat: it cannot be written")
+        self.assertRegex(self.log(), r"could not save .*\\SigndeckConfig\.dat: it cannot be written")
+
 
 class ManyClients(Journey):
     def test_the_tenth_signs_in_and_the_eleventh_is_refused(self):

@@ -2,7 +2,6 @@
 
 from driver import *
 
-SWITCH_BUTTON = (35, 272)
 SETTINGS_BUTTON = (312, 17)
 OK_BUTTON = (314, 272)
 ADD_BUTTONS = [(194, 148), (249, 148), (304, 148)]

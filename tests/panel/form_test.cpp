@@ -1,4 +1,6 @@
 #include <fwbase/scan_virus.h>
+#include <sharekit/file.h>
+#include <sharekit/system.h>
 
 #include "login_window_test.h"
 #include "services/accounts.h"
@@ -96,6 +98,27 @@ TEST_F(LoginForm, CompletesUntilTheUserTakesTextAwayOrLeavesTheSavedAccounts) {
   Type(Window(), L"39");
   EXPECT_EQ(Account(), L"1239");
   EXPECT_FALSE(Form().Get(LoginInfoData::kPwdEditRemember));
+}
+
+// The next start would open in the mode that was saved before, which the user who switched is to know, once.
+TEST_F(LoginForm, SaysOnceThatASwitchOfModeCouldNotBeSaved) {
+  Save(10001, kSavedRecord);  // With a remembered password, the switch asks nothing first.
+  Open();
+  const auto pressSwitch = [&] {
+    m_clock.Advance(1s);
+    Press(L"switch_Btn");
+    PumpMessages();
+  };
+  pressSwitch();
+  pressSwitch();
+  EXPECT_FALSE(ShowsTip(Window()));
+
+  const CZvStringW path = Util::Sys::GetProfileDir() + L"\\Config\\SigndeckConfig.dat";
+  ASSERT_TRUE(FS::DeleteFileW(path) && FS::CreateDirectoryW(path));  // A folder in the file's place.
+  pressSwitch();
+  EXPECT_TRUE(ShowsTip(Window()));
+  pressSwitch();
+  EXPECT_FALSE(ShowsTip(Window())) << "the next switch takes the tip away and brings none";
 }
 
 TEST_F(LoginForm, RefusesWhatCannotSignIn) {

@@ -18,19 +18,6 @@ using testing::Not;
 constexpr wchar_t kMapping[] = L"TestMapping";
 const Peer::Message kFailureNotice{LoginIpc_LoginResult, static_cast<WPARAM>(LoginResultNotice::Failed)};
 
-BOOL CALLBACK FindShownTip(HWND window, LPARAM data) {
-  auto& [owner, found] = *reinterpret_cast<std::pair<HWND, bool>*>(data);
-  found = found || (GetWindow(window, GW_OWNER) == owner && IsWindowVisible(window));
-  return TRUE;
-}
-
-// A tip is a window of its own, which the window that it points into owns.
-bool ShowsTip(HWND owner) {
-  std::pair<HWND, bool> search{owner, false};
-  EnumThreadWindows(GetCurrentThreadId(), &FindShownTip, reinterpret_cast<LPARAM>(&search));
-  return search.second;
-}
-
 // This process signs in, and the test plays its panel.
 class LoginProcess : public LoginWindowTest {
  protected:

@@ -49,6 +49,19 @@ class FakeHost : public CComObjectRoot<>,
   EventBindings m_events;
 };
 
+inline BOOL CALLBACK FindShownTip(HWND window, LPARAM data) {
+  auto& [owner, found] = *reinterpret_cast<std::pair<HWND, bool>*>(data);
+  found = found || (GetWindow(window, GW_OWNER) == owner && IsWindowVisible(window));
+  return TRUE;
+}
+
+// A tip is a window of its own, which the window that it points into owns.
+inline bool ShowsTip(HWND owner) {
+  std::pair<HWND, bool> search{owner, false};
+  EnumThreadWindows(GetCurrentThreadId(), &FindShownTip, reinterpret_cast<LPARAM>(&search));
+  return search.second;
+}
+
 // The window of another process in one of the slots. It answers 1 to everything numbered.
 class Peer {
  public:

@@ -153,6 +153,7 @@ class CLoginMainFrame : public CFwSigndeckBase, public MainFrameWrapper<ILoginMa
   // multi_mode.cpp
   void OnSwitchBtnClick();
   bool ConfirmFirstSwitchToMulti();
+  void TellSwitchNotSaved();
   void ShowMultiPanel(bool animate);
   void LeaveMultiPanel(bool animate);
   void AnimateSingleToMulti();
@@ -232,6 +233,7 @@ class CLoginMainFrame : public CFwSigndeckBase, public MainFrameWrapper<ILoginMa
   bool m_bBannerUp = false;     // Until the window ends; it counts as shown only while the window is on the screen.
   bool m_bBannerTimed = false;  // Its show time is running.
   bool m_bPulseRising = false;
+  bool m_bSwitchNotSavedTold = false;  // Once in a process is enough, however often the user switches.
   int m_nPulseAlpha = 255;
   int m_nHintFrame = 0;
   CZvStringW m_strLoginingText;

@@ -2,6 +2,7 @@
 // two panels.
 
 #include "dialogs/modal_message_box.h"
+#include "framework/bubble_tips.h"
 #include "framework/head_image.h"
 #include "framework/window_animation.h"
 #include "panel/main_frame/main_frame.h"
@@ -60,12 +61,13 @@ POINT CornerOf(IWkWin* control, IWkElement* within) {
 
 void CLoginMainFrame::OnSwitchBtnClick() {
   StopMultiHint();
+  CloseNotSavedTip(m_controls.switchButton);
   // The button can still be pressed while it fades at the start of a login.
   if (m_handOver || !g_switchDebounce.Accept()) return;
 
   const bool toMulti = m_nMode != LoginMode::Multi;
   if (toMulti && !ConfirmFirstSwitchToMulti()) return;
-  WriteIfMultiLogin(toMulti);
+  const bool saved = SUCCEEDED(WriteIfMultiLogin(toMulti));
   SwitchLoginMode(toMulti ? LoginMode::Multi : LoginMode::Single, /*animate=*/TRUE);
   // The keyboard stays on the button, which also switches back.
   if (toMulti) {
@@ -73,6 +75,13 @@ void CLoginMainFrame::OnSwitchBtnClick() {
   } else {
     FocusLoginInput();
   }
+  if (!saved) TellSwitchNotSaved();
+}
+
+// The next start opens the mode that was saved, and the user who chose another is to know it before.
+void CLoginMainFrame::TellSwitchNotSaved() {
+  if (std::exchange(m_bSwitchNotSavedTold, true)) return;
+  ShowNotSavedTip(m_controls.switchButton, LoadPlatformString(L"Multi_SwitchNotSaved"));
 }
 
 // That mode remembers every password, which a user who remembers none is told first.
