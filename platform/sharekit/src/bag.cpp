@@ -151,11 +151,13 @@ class Bag : public CComObjectRoot<ThreadingModel::Free>, public IZvData {
     return std::erase_if(m_fields, matches) != 0 ? S_OK : E_FAIL;
   }
 
-  STDMETHODIMP LoadFromBuffer(IZvBuffer* buffer) override {
+  STDMETHODIMP LoadFromBuffer(IZvBuffer* buffer) override try {
     auto fields = Deserialize(AsBytes(buffer));
     if (!fields) return HRESULT_FROM_WIN32(ERROR_INVALID_DATA);
     m_fields = std::move(*fields);
     return S_OK;
+  } catch (const std::bad_alloc&) {
+    return E_OUTOFMEMORY;  // Bytes from a file can hold more than a process has room for.
   }
 
  private:

@@ -78,10 +78,14 @@ HRESULT WriteRecord(IConfigMgr* store, const char* name, const Record& record) {
 std::vector<BYTE> ReadList(IConfigMgr* store, const char* name) {
   DWORD size = 0;
   if (store->Read(name, kStoragePath, nullptr, 0, &size) != TYPE_E_BUFFERTOOSMALL || size > kMaxListSize) return {};
-  std::vector<BYTE> list(size);
-  if (FAILED(store->Read(name, kStoragePath, list.data(), size, &size))) return {};
-  list.resize(size);
-  return list;
+  try {
+    std::vector<BYTE> list(size);
+    if (FAILED(store->Read(name, kStoragePath, list.data(), size, &size))) return {};
+    list.resize(size);
+    return list;
+  } catch (const std::bad_alloc&) {
+    return {};  // A process that has run for long may not have so much in one piece.
+  }
 }
 
 }  // namespace
