@@ -3,19 +3,26 @@
 namespace host {
 namespace {
 
-// Sent by another thread, which waits for an answer that has not been given yet.
+// Still waited for: a SendNotifyMessage, or a message already answered, needs no answer.
 bool IsAwaited() { return (InSendMessageEx(nullptr) & (ISMEX_SEND | ISMEX_REPLIED)) == ISMEX_SEND; }
 
 }  // namespace
 
-LineRequestGuard::LineRequestGuard()
-    : m_hook(SetWindowsHookExW(WH_CALLWNDPROC, OnWindowCall, nullptr, GetCurrentThreadId())) {}
+bool RunsUnderWine() {
+  const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+  return ntdll && GetProcAddress(ntdll, "wine_get_version");
+}
 
-LRESULT CALLBACK LineRequestGuard::OnWindowCall(int code, WPARAM wParam, LPARAM lParam) noexcept {
-  const bool isLineRequest = code == HC_ACTION && reinterpret_cast<const CWPSTRUCT*>(lParam)->message == EM_GETLINE;
+LineRequestGuard::LineRequestGuard()
+    : m_hook(RunsUnderWine() ? SetWindowsHookExW(WH_CALLWNDPROC, OnWindowCall, nullptr, GetCurrentThreadId())
+                             : nullptr) {}
+
+LRESULT CALLBACK LineRequestGuard::OnWindowCall(int code, WPARAM sentByThisThread, LPARAM call) noexcept {
+  const bool isForeignLineRequest =
+      code == HC_ACTION && !sentByThisThread && reinterpret_cast<const CWPSTRUCT*>(call)->message == EM_GETLINE;
   // No characters, and the sender's buffer untouched; what the window answers afterwards is not sent.
-  if (isLineRequest && IsAwaited()) ReplyMessage(0);
-  return CallNextHookEx(nullptr, code, wParam, lParam);
+  if (isForeignLineRequest && IsAwaited()) ReplyMessage(0);
+  return CallNextHookEx(nullptr, code, sentByThisThread, call);
 }
 
 }  // namespace host
