@@ -6,6 +6,7 @@
 #include <sharekit/file.h>
 #include <sharekit/handle.h>
 #include <sharekit/log.h>
+#include <sharekit/message_queue.h>
 #include <sharekit/system.h>
 #include <signdeck/class_ids.h>
 #include <signdeck/data_report_mgr.h>
@@ -64,7 +65,7 @@ bool ShowsSigningIn(ILoginMainFrame* frame) {
 // Also ends on a WM_QUIT that was posted to a window.
 int RunMessageLoop() {
   MSG message{};
-  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+  while (Util::Messages::GetNext(message)) {
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }

@@ -1,5 +1,6 @@
 #include "framework/modal_loop.h"
 
+#include <sharekit/message_queue.h>
 #include <signdeck/ipc.h>
 
 #include "framework/controls.h"
@@ -68,7 +69,7 @@ bool ModalLoopMixin::RunModalLoop() {
 
   while (!m_stop) {
     MSG message{};
-    if (GetMessageW(&message, nullptr, 0, 0) <= 0) {
+    if (!Util::Messages::GetNext(message)) {
       PostQuitMessage(0);
       break;
     }

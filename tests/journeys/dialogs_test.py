@@ -103,6 +103,13 @@ class VerificationCode(DialogJourney):
             self.back_at_the_form()
         self.still_signs_in()
 
+    def test_it_outlasts_texts_and_data_from_another_program_too_large_for_a_stack(self):
+        self.panel.sign_in("10004")
+        code = self.next_code()
+        self.start("send-large", PANEL_TITLE, program="outsider.exe").wait(timeout=PATIENCE)
+        enter(code.lower())
+        self.window("Yuvo - 10004")
+
     def test_closing_the_window_under_it_ends_both_processes(self):
         self.panel.sign_in("10004")
         self.next_code()

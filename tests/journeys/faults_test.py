@@ -75,14 +75,24 @@ class AnotherProgram(Journey):
         self.open_panel().sign_in("10001")
         self.wait_for_log("(?s)signed in 10001.*signed in 10001")
 
-    def test_line_requests_from_another_program_end_no_window(self):
+    def test_line_requests_and_messages_too_large_for_a_stack_end_no_window(self):
+        commands = ("ask-line", "send-large")
         panel = self.open_panel()
-        self.assertAllAnswered(self.outsider("ask-line", PANEL_TITLE), processes=2)
+        for command in commands:
+            self.assertAllAnswered(self.outsider(command, PANEL_TITLE), processes=2)
         panel.sign_in("10001")
         self.window("Yuvo - 10001")
         panel.wait_until_ended()
-        self.assertAllAnswered(self.outsider("ask-line", "Yuvo - 10001"), processes=1)
+        for command in commands:
+            self.assertAllAnswered(self.outsider(command, "Yuvo - 10001"), processes=1)
         self.sign_out("10001")
+
+    def test_wine_still_drops_a_message_too_large_for_the_stack_and_says_so_to_the_loop(self):
+        """What the client's message loops are written for. Should this fail, Wine delivers such messages now."""
+        plain = self.start("plain-window", "Plain window", program="outsider.exe")
+        self.window("Plain window")
+        self.outsider("send-large", "Plain window")
+        self.assertEqual(plain.wait(timeout=PATIENCE), 0)
 
 
 def rewritten(damage):

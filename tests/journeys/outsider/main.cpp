@@ -1,8 +1,12 @@
 // Another program on the desktop, doing to the client's windows what the client cannot prevent:
 //   outsider ask-line TITLE     asks each window of every process with a window of this title for a line of text
 //   outsider end-thread TITLE   ends the thread of the first window of this title, and only that thread
+//   outsider send-large TITLE   sends texts and data of several megabytes to each window of this title, then asks each
+//                               window of their processes whether it still answers
+//   outsider plain-window TITLE shows a window of this title with the plainest message loop, until the loop ends
 #include <sharekit/handle.h>
 
+#include <array>
 #include <cstdio>
 #include <cwchar>
 #include <iterator>
@@ -15,6 +19,10 @@ namespace {
 constexpr UINT kPatienceMs = 3000;
 constexpr WORD kLineLength = 10;
 constexpr int kRounds = 5;
+// Far more than a window thread's stack holds. Under Wine such a message is lost, and its sender waits in vain.
+constexpr std::array kLargeTexts{1'500'000, 3'000'000, 4'000'000};
+constexpr int kLargeData = 3'000'000;
+constexpr UINT kLargePatienceMs = 500;
 
 BOOL CALLBACK Collect(HWND window, LPARAM list) {
   reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
@@ -53,10 +61,22 @@ std::vector<HWND> WindowsOf(const std::set<DWORD>& processes) {
   return windows;
 }
 
-// A window thread that Wine ends takes its windows with it: a later round finds fewer of them.
-int AskForLines(std::wstring_view title) {
+std::set<DWORD> ProcessesOf(const std::vector<HWND>& windows) {
   std::set<DWORD> processes;
-  for (const HWND window : WindowsTitled(title)) processes.insert(ProcessOf(window));
+  for (const HWND window : windows) processes.insert(ProcessOf(window));
+  return processes;
+}
+
+// What the journeys read. A window thread that Wine ends takes its windows with it, so fewer of them are left.
+int Report(const std::set<DWORD>& processes, size_t windows, int asked, int answered) {
+  std::wprintf(L"%d processes with %d windows, %d asked, %d answered, %d windows left\n",
+               static_cast<int>(processes.size()), static_cast<int>(windows), asked, answered,
+               static_cast<int>(WindowsOf(processes).size()));
+  return processes.empty() ? 1 : 0;
+}
+
+int AskForLines(std::wstring_view title) {
+  const std::set<DWORD> processes = ProcessesOf(WindowsTitled(title));
   const size_t windows = WindowsOf(processes).size();
   int asked = 0;
   int answered = 0;
@@ -72,10 +92,50 @@ int AskForLines(std::wstring_view title) {
       }
     }
   }
-  std::wprintf(L"%d processes with %d windows, %d asked, %d answered, %d windows left\n",
-               static_cast<int>(processes.size()), static_cast<int>(windows), asked, answered,
-               static_cast<int>(WindowsOf(processes).size()));
-  return processes.empty() ? 1 : 0;
+  return Report(processes, windows, asked, answered);
+}
+
+void SendLarge(HWND window, UINT message, const void* data) {
+  DWORD_PTR result = 0;
+  SendMessageTimeoutW(window, message, 0, reinterpret_cast<LPARAM>(data), SMTO_ABORTIFHUNG, kLargePatienceMs, &result);
+}
+
+int SendLargeMessages(std::wstring_view title) {
+  const std::vector<HWND> receivers = WindowsTitled(title);
+  const std::set<DWORD> processes = ProcessesOf(receivers);
+  const size_t windows = WindowsOf(processes).size();
+
+  const std::wstring text(kLargeTexts.back(), L'x');
+  std::vector<char> bytes(kLargeData, 'x');
+  const COPYDATASTRUCT data{.dwData = 1, .cbData = static_cast<DWORD>(bytes.size()), .lpData = bytes.data()};
+  for (const HWND window : receivers) {
+    for (const int length : kLargeTexts) SendLarge(window, WM_SETTEXT, text.c_str() + text.size() - length);
+    SendLarge(window, WM_COPYDATA, &data);
+  }
+
+  // Then whether every window still answers at all.
+  int answered = 0;
+  const std::vector<HWND> asked = WindowsOf(processes);
+  for (const HWND window : asked) {
+    DWORD_PTR result = 0;
+    if (SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kPatienceMs, &result)) ++answered;
+  }
+  return Report(processes, windows, static_cast<int>(asked.size()), answered);
+}
+
+LRESULT CALLBACK PlainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_DESTROY) PostQuitMessage(0);
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+int ShowPlainWindow(const wchar_t* title) {
+  const WNDCLASSW windowClass{.lpfnWndProc = PlainWindowProc, .lpszClassName = L"Plain"};
+  RegisterClassW(&windowClass);
+  CreateWindowW(windowClass.lpszClassName, title, WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, nullptr, nullptr, nullptr,
+                nullptr);
+  MSG message{};
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
+  return 0;
 }
 
 int EndThread(std::wstring_view title) {
@@ -92,5 +152,7 @@ int wmain(int count, wchar_t** arguments) {
   const std::wstring_view command = arguments[1];
   if (command == L"ask-line") return AskForLines(arguments[2]);
   if (command == L"end-thread") return EndThread(arguments[2]);
+  if (command == L"send-large") return SendLargeMessages(arguments[2]);
+  if (command == L"plain-window") return ShowPlainWindow(arguments[2]);
   return 2;
 }

@@ -1,5 +1,7 @@
 #include "window/keyboard.h"
 
+#include <sharekit/message_queue.h>
+
 #include <algorithm>
 #include <ranges>
 
@@ -98,7 +100,7 @@ std::optional<LRESULT> Keyboard::OnMessage(UINT message, WPARAM wParam, LPARAM) 
       UpdateHolder(m_windowHasKeyboard ? std::exchange(m_activationCause, FocusCause::Window) : FocusCause::Window);
       return 0;
     case kTakeWaitingKeys:
-      for (MSG key; PeekMessageW(&key, m_window.Handle(), WM_KEYFIRST, WM_KEYLAST, PM_REMOVE);) {
+      for (MSG key; Util::Messages::TakeWaiting(key, m_window.Handle(), WM_KEYFIRST, WM_KEYLAST);) {
         if (key.message == WM_QUIT) {
           PostQuitMessage(key.wParam);
           break;
