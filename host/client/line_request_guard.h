@@ -6,7 +6,8 @@
 // its window.
 //
 // Windows answers such a request as it should, and under Wine the hook chain costs every message that the thread sends
-// itself about 50 us instead of 0.3 us, so the guard is there only under Wine.
+// itself 35 to 60 us instead of under 1 us (300 moves of a window: about 320 ms instead of 230 ms), so the guard is
+// there only under Wine.
 #pragma once
 
 #include <sharekit/handle.h>
