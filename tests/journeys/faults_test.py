@@ -3,8 +3,17 @@
 import random
 import re
 import subprocess
+from collections import namedtuple
 
 from driver import *
+
+# The ways of opening a window's system menu from outside: as a taskbar does, by Alt and Space, and by a click on the
+# icon of a caption.
+ASKS_FOR_SYSTEM_MENU = ((0x313,), (0x112, 0xF100, ord(" ")), (0xA1, 3))
+LOGIN_TITLE = "Yuvo2013"
+
+# A window at the top of a process, as outsider.exe lists it; both numbers are Windows' own.
+Listed = namedtuple("Listed", "process window size shown title")
 
 
 class KilledProcess(Journey):
@@ -56,6 +65,28 @@ class AnotherProgram(Journey):
         self.assertEqual(run.returncode, 0, output)
         return output
 
+    def windows_of(self, title):
+        """The windows at the top of every process that has a window of this title, hidden ones included."""
+        listed = []
+        for line in self.outsider("list", title).splitlines():
+            process, window, size, shown, *text = line.split(" ", 4)
+            listed.append(Listed(process, window, size, shown == "shown", "".join(text)))
+        return listed
+
+    def windows_of_hidden(self, title):
+        """The windows of the process whose login frame, of this title, is hidden: a spare's or a login process's."""
+        frame_size = "{}x{}".format(*PANEL_SIZE)
+
+        def found():
+            listed = self.windows_of(title)
+            frames = [w for w in listed if w.title == title and w.size == frame_size and not w.shown]
+            return frames and [w for w in listed if w.process == frames[0].process]
+
+        return wait(found, f"a hidden frame titled '{title}'")
+
+    def send(self, window, *message):
+        self.assertEqual(self.outsider("send", window.window, *map(str, message)).strip(), "answered")
+
     def assertAllAnswered(self, report, processes):
         pattern = r"(\d+) processes with (\d+) windows, (\d+) asked, (\d+) answered, (\d+) windows left"
         found = re.search(pattern, report)
@@ -93,6 +124,21 @@ class AnotherProgram(Journey):
         self.window("Plain window")
         self.outsider("send-large", "Plain window")
         self.assertEqual(plain.wait(timeout=PATIENCE), 0)
+
+    def test_a_login_process_opens_no_system_menu_and_ends_when_it_is_done(self):
+        panel = self.open_panel()
+        [login] = self.processes("_PreProcess")
+        panel.sign_in("10005")
+        self.wait_for_log("waiting for the guard's answer")
+        for window in self.windows_of_hidden(LOGIN_TITLE):
+            for ask in ASKS_FOR_SYSTEM_MENU:
+                self.send(window, *ask)
+        # By the keyboard, which a menu would have taken.
+        keys("Escape")
+        wait(lambda: not is_running(login), "the login process to end")
+        self.wait_for_spare()
+        panel.sign_in("10001")
+        self.window("Yuvo - 10001")
 
 
 def rewritten(damage):

@@ -7,6 +7,7 @@
 
 #include "framework/broken_skin.h"
 #include "framework/main_window.h"
+#include "framework/message_loop_end.h"
 #include "framework/tray.h"
 #include "modes/face/account_store.h"
 #include "modes/qr/qr_window_hook.h"
@@ -222,10 +223,11 @@ void CLoginMainFrame::Exit(bool hide, bool report) {
 
   WriteLog(LogLevel::Progress, kHandOverLog, L" CLoginMainFrame::Exit tick:%u", ZvClock::TickCount());
   if (HasSingleLoginSwitch()) {
+    EndBorrowedLoops();
     PostMessageW(Window(), WM_QUIT, 0, 0);
     return;
   }
   ZvClock::Sleep(500ms);
   Close();
-  PostQuitMessage(0);
+  QuitMessageLoop();
 }

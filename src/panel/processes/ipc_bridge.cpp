@@ -2,6 +2,7 @@
 
 #include "dialogs/simple_exception_frame.h"
 #include "framework/main_window.h"
+#include "framework/message_loop_end.h"
 #include "modes/face/sso/sso_client.h"
 #include "panel/processes/process_mgr.h"
 #include "services/bus_events.h"
@@ -13,7 +14,7 @@ namespace {
 using enum SigndeckEvents::EventIDs;
 
 LRESULT Quit() {
-  PostQuitMessage(0);
+  QuitMessageLoop();
   return 1;
 }
 

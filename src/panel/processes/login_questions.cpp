@@ -7,6 +7,7 @@
 #include "dialogs/validate_code_frame.h"
 #include "framework/controls.h"
 #include "framework/main_window.h"
+#include "framework/message_loop_end.h"
 #include "panel/processes/process_mgr.h"
 #include "services/bus_events.h"
 #include "services/command_line.h"
@@ -183,7 +184,7 @@ void OnPwdGuardMessage(PwdGuardStep step, LPARAM lParam) {
       CallIfPresent(QueryPwdGuardService(), &IPwdGuardService::EndPwdGuard);
       if (HasSingleLoginSwitch()) {
         IPCHandler::PostMessageTo(IpcWnd_Host, LoginIpc_CheckCancel);
-        PostQuitMessage(0);
+        QuitMessageLoop();
       }
       return;
 

@@ -4,6 +4,11 @@
 //   outsider send-large TITLE   sends texts and data of several megabytes to each window of this title, then asks each
 //                               window of their processes whether it still answers
 //   outsider plain-window TITLE shows a window of this title with the plainest message loop, until the loop ends
+//   outsider list TITLE         prints "PROCESS WINDOW WIDTHxHEIGHT shown|hidden TITLE" for each window at the top of
+//                               every process with a window of this title, its own hidden ones included
+//   outsider send WINDOW MESSAGE [WPARAM [LPARAM]]
+//                               sends a message to a window that `list` printed, and prints "answered", or
+//                               "unanswered" when the window is still at it after a while
 #include <sharekit/handle.h>
 
 #include <array>
@@ -11,6 +16,7 @@
 #include <cwchar>
 #include <iterator>
 #include <set>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -145,14 +151,46 @@ int EndThread(std::wstring_view title) {
   return thread && TerminateThread(thread.Get(), 0) ? 0 : 1;
 }
 
+// Only those at the top: the ones that taskkill asks to close.
+int List(std::wstring_view title) {
+  std::set<DWORD> processes;
+  for (const HWND window : WindowsTitled(title)) processes.insert(ProcessOf(window));
+  std::vector<HWND> windows;
+  EnumWindows(Collect, reinterpret_cast<LPARAM>(&windows));
+  for (const HWND window : windows) {
+    if (!processes.contains(ProcessOf(window))) continue;
+    RECT place{};
+    GetWindowRect(window, &place);
+    wchar_t text[256] = {};
+    GetWindowTextW(window, text, std::size(text));
+    std::wprintf(L"%lu %lu %ldx%ld %ls %ls\n", ProcessOf(window), HandleToUlong(window), place.right - place.left,
+                 place.bottom - place.top, IsWindowVisible(window) ? L"shown" : L"hidden", text);
+  }
+  return 0;
+}
+
+HWND ParseWindow(const wchar_t* text) { return static_cast<HWND>(ULongToHandle(std::wcstoul(text, nullptr, 10))); }
+
+// A message whose handler opens a menu or another loop of its own is answered only once that loop ends.
+int Send(std::span<wchar_t*> values) {
+  const auto value = [&](size_t index) { return index < values.size() ? std::wcstoul(values[index], nullptr, 0) : 0; };
+  DWORD_PTR answer = 0;
+  const bool answered =
+      SendMessageTimeoutW(ParseWindow(values[0]), value(1), value(2), value(3), SMTO_ABORTIFHUNG, kPatienceMs, &answer);
+  std::wprintf(answered ? L"answered\n" : L"unanswered\n");
+  return 0;
+}
+
 }  // namespace
 
 int wmain(int count, wchar_t** arguments) {
-  if (count != 3) return 2;
+  if (count < 3) return 2;
   const std::wstring_view command = arguments[1];
   if (command == L"ask-line") return AskForLines(arguments[2]);
   if (command == L"end-thread") return EndThread(arguments[2]);
   if (command == L"send-large") return SendLargeMessages(arguments[2]);
   if (command == L"plain-window") return ShowPlainWindow(arguments[2]);
+  if (command == L"list") return List(arguments[2]);
+  if (command == L"send" && count >= 4 && count <= 6) return Send(std::span(arguments + 2, arguments + count));
   return 2;
 }

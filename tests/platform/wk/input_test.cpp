@@ -167,6 +167,34 @@ TEST_F(Input, ATooltipComesAfterARestButNotForAControlThatWasCoveredMeanwhile) {
   EXPECT_FALSE(ChildOf(m_window, {2}));
 }
 
+bool g_menuOpened = false;
+
+// Run by the loop of a menu, which nobody else would end.
+void CALLBACK EndMenuAndNoteIt(HWND, UINT, UINT_PTR, DWORD) {
+  GUITHREADINFO thread{.cbSize = sizeof(GUITHREADINFO)};
+  constexpr DWORD kInMenu = GUI_INMENUMODE | GUI_POPUPMENUMODE | GUI_SYSTEMMENUMODE;
+  if (GetGUIThreadInfo(GetCurrentThreadId(), &thread) && (thread.flags & kInMenu || thread.hwndMenuOwner)) {
+    g_menuOpened = true;
+  }
+  EndMenu();
+}
+
+TEST_F(Input, OnlyAWindowThatIsShownOpensItsSystemMenu) {
+  const UINT_PTR timer = SetTimer(nullptr, 0, 100, EndMenuAndNoteIt);
+  Open("");
+  // As a taskbar asks for it. The journeys also ask in the other ways, from another process.
+  const auto opensMenu = [window = GetWindowHandle(m_window)] {
+    constexpr UINT kPopupSystemMenu = 0x313;
+    g_menuOpened = false;
+    SendMessageW(window, kPopupSystemMenu, 0, 0);
+    return g_menuOpened;
+  };
+  EXPECT_TRUE(opensMenu());
+  m_window->ShowWindow(SW_HIDE);
+  EXPECT_FALSE(opensMenu());
+  KillTimer(nullptr, timer);
+}
+
 TEST_F(Input, TabStopsOnceInARadioGroupAtItsChoice) {
   Open(R"(<Button name="Before" size="80,20"/>
           <RadioGroup pos="0,30" stack="column"><Radio name="A"/><Radio name="B" checked="1"/><Radio name="C"/></RadioGroup>

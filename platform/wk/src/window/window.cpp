@@ -47,6 +47,17 @@ bool IsOwnedBy(HWND window, HWND owner) {
   return window != nullptr;
 }
 
+// Another process can ask any window of ours for its system menu: a taskbar does so with this message.
+constexpr UINT kPopupSystemMenu = 0x313;
+
+// Whether the message would open the system menu, whose loop then holds the pointer and the thread.
+bool OpensSystemMenu(UINT message, WPARAM wParam, LPARAM lParam) {
+  constexpr WPARAM kCommandBits = 0xFFF0;
+  const WPARAM command = wParam & kCommandBits;
+  return message == kPopupSystemMenu ||
+         (message == WM_SYSCOMMAND && (command == SC_MOUSEMENU || (command == SC_KEYMENU && lParam != 0)));
+}
+
 std::vector<Ref<Element>> OpenRoots() {
   std::vector<Ref<Element>> roots;
   for (const Window* window : g_windows) roots.emplace_back(window->Root());
@@ -172,6 +183,9 @@ LRESULT CALLBACK Window::Procedure(HWND handle, UINT message, WPARAM wParam, LPA
 }
 
 std::optional<LRESULT> Window::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  // Nobody could see or use the menu of a hidden window, or end it.
+  if (OpensSystemMenu(message, wParam, lParam) && !IsWindowVisible(m_handle)) return 0;
+
   switch (message) {
     case WM_PAINT: Paint(); return 0;
     case WM_ERASEBKGND: return TRUE;
