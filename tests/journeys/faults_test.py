@@ -7,6 +7,7 @@ from collections import namedtuple
 
 from driver import *
 
+WM_CLOSE = 0x10
 # The ways of opening a window's system menu from outside: as a taskbar does, by Alt and Space, and by a click on the
 # icon of a caption.
 ASKS_FOR_SYSTEM_MENU = ((0x313,), (0x112, 0xF100, ord(" ")), (0xA1, 3))
@@ -137,6 +138,50 @@ class AnotherProgram(Journey):
         keys("Escape")
         wait(lambda: not is_running(login), "the login process to end")
         self.wait_for_spare()
+        panel.sign_in("10001")
+        self.window("Yuvo - 10001")
+
+    def test_a_spare_asked_to_close_leaves_and_another_takes_its_place(self):
+        panel = self.open_panel()
+        taskkill = lambda windows: subprocess.run(["wine", "taskkill", "/pid", windows[0].process], capture_output=True)
+        frame = lambda windows: self.send([w for w in windows if w.title == PANEL_TITLE][0], WM_CLOSE)
+        tiny = lambda windows: self.send([w for w in windows if w.size == "1x1"][0], WM_CLOSE)
+        for close in taskkill, frame, tiny:
+            [spare] = self.processes("_PreProcess")
+            windows = self.windows_of_hidden(PANEL_TITLE)
+            self.skip_log("spare ready")
+            close(windows)
+            wait(lambda: not is_running(spare), "the spare to end")
+            self.wait_for_spare()
+        panel.sign_in("10002")
+        self.window("Yuvo - 10002")
+
+    def test_a_login_process_asked_to_close_leaves_and_the_panel_says_so(self):
+        panel = self.open_panel()
+        [login] = self.processes("_PreProcess")
+        panel.sign_in("10009")
+        self.wait_for_log("request for 10009")
+        frame = [w for w in self.windows_of_hidden(LOGIN_TITLE) if w.title == LOGIN_TITLE]
+        self.send(frame[0], WM_CLOSE)
+        panel.wait_for_message()
+        self.assertFalse(is_running(login))
+        self.wait_for_spare()
+        panel.click(CLOSE_BUTTON)
+        self.wait_until_all_ended()
+
+    def test_a_panel_asked_to_close_by_its_window_of_one_pixel_leaves_with_its_spare(self):
+        panel = self.open_panel()
+        listed = self.windows_of(PANEL_TITLE)
+        [frame] = [w for w in listed if w.title == PANEL_TITLE and w.shown]
+        [tiny] = [w for w in listed if w.process == frame.process and w.size == "1x1" and not w.title]
+        self.send(tiny, WM_CLOSE)
+        self.wait_until_all_ended()
+
+    def test_the_password_field_stays_when_it_alone_is_asked_to_close(self):
+        panel = self.open_panel()
+        # Neither the frame nor the window of one pixel, nor Wine's own.
+        [field] = [w for w in self.windows_of_hidden(PANEL_TITLE) if not w.title and w.size != "1x1"]
+        self.send(field, WM_CLOSE)
         panel.sign_in("10001")
         self.window("Yuvo - 10001")
 

@@ -125,7 +125,13 @@ STDMETHODIMP CLoginMainFrame::OnFrameMessage(IWkElement* sender, tagBaseArg* mes
     case WkMessage::CloseRequest:
       if (!aboutThisWindow) break;
       Util::Misc::SetEnablePreload(false);
-      if (!GetIfLoginProcess()) Exit(/*hide=*/true, /*report=*/false);
+      if (!GetIfLoginProcess()) {
+        Exit(/*hide=*/true, /*report=*/false);
+      } else if (!HasSignedIn()) {
+        // Another program may ask a spare or a login to close, as taskkill does. It ends, and its panel finds it
+        // gone. One that has signed in goes on as the account's client, without its login window.
+        Exit(/*hide=*/IsWindowVisible(Window()), /*report=*/false);
+      }
       break;
 
     // The GUI layer would close the window.

@@ -29,7 +29,13 @@ constexpr int kAutoLoginStateByte = 131;
 }  // namespace
 
 STDMETHODIMP CLoginMainFrame::OnCreate(IWkElement*, IZvData*) {
-  if (!m_pMiniHiddenWnd) m_pMiniHiddenWnd = CreateWkFrameFromLayout(MainFrameLayout(L"MiniHiddenWnd"), nullptr);
+  if (!m_pMiniHiddenWnd) {
+    m_pMiniHiddenWnd = CreateWkFrameFromLayout(MainFrameLayout(L"MiniHiddenWnd"), nullptr);
+    // Its close would take this window with it, and leave the process with neither: it counts as this one's.
+    m_hiddenWndMessages.AttachSink(m_pMiniHiddenWnd);
+    m_hiddenWndMessages.Register(m_pMiniHiddenWnd, WkMessage::CloseRequest,
+                                 [this] { return SUCCEEDED(RequestClose()); });
+  }
   CreateFromXml(MainFrameLayout(L"MainPanelWnd"), m_pMiniHiddenWnd);
   m_controls.selfClient = FindChildControl(AsFrame(), L"selfclient");
   if (m_controls.selfClient)

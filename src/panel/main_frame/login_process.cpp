@@ -98,6 +98,10 @@ bool CLoginMainFrame::HasBeenReplaced() {
   return g_dwLoginProcessSlot != 0 && IPCHandler::GetHwnd(g_dwLoginProcessSlot) != Window();
 }
 
+bool CLoginMainFrame::HasSignedIn() {
+  return !HasBeenReplaced() && GetFLoginState(m_dwChildIndex) & LoginState_Succeeded;
+}
+
 void CLoginMainFrame::MarkOwnLoginState(BYTE bits) {
   if (!HasBeenReplaced()) MarkLoginState(m_dwChildIndex, bits);
 }

@@ -8,6 +8,7 @@
 
 #include "framework/frame_wrapper.h"
 #include "framework/login_account_list.h"
+#include "framework/message_binder.h"
 #include "modes/qr/qr_panel.h"
 #include "panel/base/panel_base.h"
 #include "panel/multi/multi_panel.h"
@@ -219,6 +220,7 @@ class CLoginMainFrame : public CFwSigndeckBase, public MainFrameWrapper<ILoginMa
 
   // login_process.cpp
   bool HasBeenReplaced();
+  bool HasSignedIn();
   void MarkOwnLoginState(BYTE bits);
   void CheckCancelLogin();
   void CheckHostWindow();
@@ -251,6 +253,7 @@ class CLoginMainFrame : public CFwSigndeckBase, public MainFrameWrapper<ILoginMa
   Controls m_controls;
   Fades m_fades;
   FrameEventBinder<CLoginMainFrame> m_frameBinder{this};
+  FrameMessageBinder<CLoginMainFrame> m_hiddenWndMessages{this};
   Timers<Timer> m_timers{this, &CLoginMainFrame::OnTimer};
   AsyncCallbacks<Async> m_async{this, &CLoginMainFrame::OnAsyncCallback};
   Subscription<ISigndeckEventSink> m_eventSink{

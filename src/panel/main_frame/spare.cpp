@@ -4,6 +4,7 @@
 #include <fwbase/multi_login.h>
 
 #include "panel/main_frame/main_frame.h"
+#include "panel/panel_log.h"
 #include "panel/processes/login_record.h"
 #include "services/saved_login.h"
 
@@ -36,6 +37,7 @@ void CLoginMainFrame::WatchSpareProcess() {
   if (m_handOver || m_spare.IsRunning()) return;
 
   if (m_spareRestarts++ < kMostRestarts) {
+    WriteLog(LogLevel::Progress, kPanelLog, L"the spare has ended, and another starts");
     StartSpareProcess();
     // A code on show is the dead spare's, and nobody would answer the phone that reads it. The new spare is asked for
     // one as soon as it is there.

@@ -23,6 +23,8 @@ void COPPwdClient::Create() {
   m_messages.RegisterFull(m_frame, WkMessage::WindowMessage, {this, &COPPwdClient::OnPeerRequest});
   m_messages.Register(m_frame, WkMessage::SysCommand,
                       [](const tagBaseArg& message) { return message.code == SC_CLOSE; });
+  // Nor can another program close it: the panel's field would be dead. A close of the whole spare ends it.
+  m_messages.Register(m_frame, WkMessage::CloseRequest, [] { return true; });
 
   if (m_edit) {
     m_edit->SetCueText(LoadPlatformString(L"Signdeck_InputPwdHere"));
