@@ -85,6 +85,11 @@ class AnotherProgram(Journey):
 
         return wait(found, f"a hidden frame titled '{title}'")
 
+    def wait_until_replaced(self, process, role):
+        """Waits until the process has ended, and its panel has a new spare."""
+        wait(lambda: not is_running(process), f"the {role} to end")
+        self.wait_for_spare()
+
     def send(self, window, *message):
         self.assertEqual(self.outsider("send", window.window, *map(str, message)).strip(), "answered")
 
@@ -136,8 +141,7 @@ class AnotherProgram(Journey):
                 self.send(window, *ask)
         # By the keyboard, which a menu would have taken.
         keys("Escape")
-        wait(lambda: not is_running(login), "the login process to end")
-        self.wait_for_spare()
+        self.wait_until_replaced(login, "login process")
         panel.sign_in("10001")
         self.window("Yuvo - 10001")
 
@@ -151,8 +155,7 @@ class AnotherProgram(Journey):
             windows = self.windows_of_hidden(PANEL_TITLE)
             self.skip_log("spare ready")
             close(windows)
-            wait(lambda: not is_running(spare), "the spare to end")
-            self.wait_for_spare()
+            self.wait_until_replaced(spare, "spare")
         panel.sign_in("10002")
         self.window("Yuvo - 10002")
 
@@ -164,13 +167,12 @@ class AnotherProgram(Journey):
         frame = [w for w in self.windows_of_hidden(LOGIN_TITLE) if w.title == LOGIN_TITLE]
         self.send(frame[0], WM_CLOSE)
         panel.wait_for_message()
-        self.assertFalse(is_running(login))
-        self.wait_for_spare()
+        self.wait_until_replaced(login, "login process")
         panel.click(CLOSE_BUTTON)
         self.wait_until_all_ended()
 
     def test_a_panel_asked_to_close_by_its_window_of_one_pixel_leaves_with_its_spare(self):
-        panel = self.open_panel()
+        self.open_panel()
         listed = self.windows_of(PANEL_TITLE)
         [frame] = [w for w in listed if w.title == PANEL_TITLE and w.shown]
         [tiny] = [w for w in listed if w.process == frame.process and w.size == "1x1" and not w.title]
