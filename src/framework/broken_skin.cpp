@@ -4,6 +4,7 @@
 #include <signdeck/host_services.h>
 #include <wk/wk.h>
 
+#include "framework/message_loop_end.h"
 #include "services/resources.h"
 
 void ShowBrokenSkinBox() {
@@ -17,5 +18,5 @@ void EndClientApplication() {
     return;
   }
   Util::Wk::ClosePopupWindows();
-  PostQuitMessage(0);
+  QuitMessageLoop();
 }

@@ -8,6 +8,7 @@
 
 #include "dialogs/simple_exception_frame.h"
 #include "framework/main_window.h"
+#include "framework/message_loop_end.h"
 #include "framework/window_animation.h"
 #include "modes/face/account_store.h"
 #include "modes/face/panel/face_signdeck.h"
@@ -43,7 +44,7 @@ bool CSigndeckMgr::CreateMainFrame(LPCWSTR account) {
   frame->SetInitialAccount(account);
   if (FAILED(frame->OnCreate(nullptr, nullptr))) {
     CloseMainFrame();
-    PostQuitMessage(0);
+    QuitMessageLoop();
     return false;
   }
 
