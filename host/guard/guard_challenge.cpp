@@ -31,7 +31,7 @@ void GuardChallenge::Run(const DirectoryAccount& account, Finish finish) {
           .Set(KeyPwdGuardSceanData, m_scene)
           .Set(KeyPwdGuardAskData, DataBag::Create().Set(GuardData::kQuestion, LoadText(L"HostGuard_Question")));
   if (!AskUser(LoginProcessEvent::PwdGuard::OnServerPwdGuard, request)) {
-    return finish(Verdict::Failure(kLoginRefused, L"HostLogin_UnknownChallenge"));
+    return finish(Verdict::Failure(LoginResult::Refused, L"HostLogin_UnknownChallenge"));
   }
   ZvLog::Write(L"Login", L"waiting for the guard's answer");
 }

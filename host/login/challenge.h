@@ -19,9 +19,6 @@ struct Verdict {
   static Verdict Failure(LoginResult code, LPCWSTR promptKey = nullptr);
 };
 
-// For failures that have no code of their own in the panel.
-inline constexpr auto kLoginRefused = LoginResult::Refused;
-
 // Lives as long as its attempt, and in any case until Run has returned, so Run may enter a modal loop.
 class Challenge {
  public:

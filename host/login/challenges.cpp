@@ -22,7 +22,7 @@ class Notice : public Challenge {
     for (const LPCWSTR part : {L"headtxt", L"title", L"txt1", L"txt2", L"icotxt", L"bt1", L"bt2", L"btfoc"}) {
       notice.Set(Key<CZvStringW>{part}, LoadText(Format(L"HoldNotice_%s", part)));
     }
-    const Verdict verdict = Verdict::Failure(kLoginRefused, L"HoldNotice_title");
+    const Verdict verdict = Verdict::Failure(LoginResult::Refused, L"HoldNotice_title");
     verdict.failInfo.Set(LoginFailInfo::kExceptionInfo, notice);
     finish(verdict);
   }
@@ -34,7 +34,7 @@ class Frozen : public Challenge {
   void Run(const DirectoryAccount&, Finish finish) override {
     constexpr int kDetailServerRefused = 32;
     constexpr DWORD kAccountFrozen = 0x103;
-    const Verdict verdict = Verdict::Failure(kLoginRefused);
+    const Verdict verdict = Verdict::Failure(LoginResult::Refused);
     verdict.failInfo.Set(LoginFailInfo::kFailDetailErrorCode, kDetailServerRefused)
         .Set(LoginFailInfo::kServerSubResult, kAccountFrozen);
     finish(verdict);
@@ -46,7 +46,7 @@ class UpdateNeeded : public Challenge {
   void Run(const DirectoryAccount&, Finish finish) override {
     constexpr BYTE kUpdateInServersWords = 45;
     constexpr int kDetailWithoutErrorCode = 55;
-    const Verdict verdict = Verdict::Failure(kLoginRefused, L"HostUpdate_Prompt");
+    const Verdict verdict = Verdict::Failure(LoginResult::Refused, L"HostUpdate_Prompt");
     verdict.failInfo.Set(LoginFailInfo::kResult, kUpdateInServersWords)
         .Set(LoginFailInfo::kFailDetailErrorCode, kDetailWithoutErrorCode);
     finish(verdict);

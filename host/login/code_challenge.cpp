@@ -28,7 +28,7 @@ void CodeChallenge::Run(const DirectoryAccount&, Finish finish) {
                                  .Set(LoginFailInfo::kExceptionInfo, MakePrompt(mistaken));
     ZvLog::Write(L"Login", mistaken ? L"asking for a code after a wrong one" : L"asking for a code");
     if (!AskUser(LoginProcessEvent::PwdGuard::OnServerVerifyCode, question))
-      return finish(Verdict::Failure(kLoginRefused, L"HostLogin_UnknownChallenge"));
+      return finish(Verdict::Failure(LoginResult::Refused, L"HostLogin_UnknownChallenge"));
 
     const auto input = question.Find(VerifyCodeData::kInput);
     if (!input || question.Get(VerifyCodeData::kCancel)) return finish(Verdict::Failure(LoginResult::Silent));

@@ -45,7 +45,8 @@ void Login::Begin(const DataBag& request, Challenge::Finish report) {
 
   const Verdict credential = CheckCredential(*attempt);
   if (credential.code != LoginResult::Success) return Conclude(attempt, credential);
-  if (!attempt->challenge) return Conclude(attempt, Verdict::Failure(kLoginRefused, L"HostLogin_UnknownChallenge"));
+  if (!attempt->challenge)
+    return Conclude(attempt, Verdict::Failure(LoginResult::Refused, L"HostLogin_UnknownChallenge"));
 
   attempt->challenge->Run(attempt->account, [this, weak = std::weak_ptr(attempt)](const Verdict& verdict) {
     if (const auto running = weak.lock()) Conclude(running, verdict);
@@ -97,7 +98,7 @@ Verdict Login::SignIn(const Attempt& attempt) {
   // The panel has asked too, but another client may have signed in since.
   const Seat::Outcome seat = m_seat.Take(account.uin);
   if (seat == Seat::Outcome::AccountInUse) return Verdict::Failure(LoginResult::AlreadyLoggedIn);
-  if (seat == Seat::Outcome::NoneFree) return Verdict::Failure(kLoginRefused, L"Signdeck_ExceedAppNum");
+  if (seat == Seat::Outcome::NoneFree) return Verdict::Failure(LoginResult::Refused, L"Signdeck_ExceedAppNum");
 
   Util::Contact::SetSelf({
       .uin = account.uin,

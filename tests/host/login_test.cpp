@@ -138,7 +138,7 @@ TEST_F(HostLogin, AnAccountHasOneClientAndTheDesktopTen) {
   EXPECT_EQ(TryOnce(Request(L"user@example.org")), LoginResult::AlreadyLoggedIn);
   others[0] = Seat();
   ASSERT_EQ(others[0].Take(20001), Seat::Outcome::Taken);
-  EXPECT_EQ(TryOnce(Request(L"10001")), kLoginRefused);
+  EXPECT_EQ(TryOnce(Request(L"10001")), LoginResult::Refused);
 
   BOOL inUse = FALSE;
   DWORD clients = 0;

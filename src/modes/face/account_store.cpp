@@ -66,7 +66,7 @@ bool AddFaceLoginAccount(const CZvStringW& account, DWORD status) {
   if (!index) entries.Append(entry);
   if (SUCCEEDED(kAccounts.Save(entries))) return true;
 
-  // As with a removal, what a restart would not find is not kept until then either.
+  // The change could not be saved, so it is undone in memory too.
   if (!index) {
     entries->RemoveAt(entries.Count() - 1);
   } else if (previous) {

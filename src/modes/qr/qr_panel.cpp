@@ -125,7 +125,7 @@ STDMETHODIMP CQRSigndeck::Reset(BOOL begin) {
 
 void CQRSigndeck::RequestQRCode() {
   if (std::exchange(m_bRefreshPending, true)) return;
-  ShowGuide(false);  // It is offered on a code that stays.
+  ShowGuide(false);  // The guide belongs to the code on show, which is about to be replaced.
   ShowControl(m_controls.code);
   ShowControl(m_controls.codeLogo, m_bCodeShown);
   CallIfPresent(m_controls.code, &IWkWin::SetCursor, L"arrow");

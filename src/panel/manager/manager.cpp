@@ -65,14 +65,9 @@ void CSigndeckMgr::ShowMainFrame() {
   }
 
   // The field draws itself, dots and all, from the first frame of the drop. The spare's edit, which would trail behind
-  // the moving card, lies on the field only while it is typed in, and nothing is typed until the card has settled.
-  const bool revealsPassword = !ReadValue(frame, &ILoginMainFrame::GetAutoLoginFlag) &&
-                               ReadValue(frame, &ILoginMainFrame::GetMode) == LoginMode::Single;
-  bool revealed = false;
-  Util::Misc::ShowWnd_Animation(frame, [&](WndAnimationStep step, float progress) {
-    if (!revealsPassword || step != WndAnimationStep::Settle || progress <= 0.5f || std::exchange(revealed, true))
-      return;
-    WriteLog(LogLevel::Progress, kPanelLog, L"pPwdEdit show");
+  // the moving card, may lie on it once the card has settled.
+  Util::Misc::ShowWnd_Animation(frame, [](WndAnimationStep step, float progress) {
+    if (step == WndAnimationStep::Settle && progress >= 1) WriteLog(LogLevel::Progress, kPanelLog, L"pPwdEdit show");
   });
 }
 
