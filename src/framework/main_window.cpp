@@ -44,6 +44,11 @@ void SetGlobalValue(IWkWin* control) {
 
 IWkWin* GetGlobalValue() { return g_passwordControl; }
 
+void CoverBanner(IWkWin* banner, bool covered) {
+  CallIfPresent(banner, &IWkWin::SetAlpha, covered ? 0 : 255);
+  RaiseFrameEvent(banner, kBannerCoverChanged, DataBag::Create().Set(kBannerCovered, covered));
+}
+
 void EnableLoginButton(bool enable) { EnableControl(FindChildControl<IWkButton>(g_pMainFrame, L"Login_Btn"), enable); }
 
 void TakeOverFromLoginControls(IWkElement* dialog) {

@@ -14,6 +14,12 @@ CComPtr<IWkFrame> GetMainPanel();
 void SetGlobalValue(IWkWin* control);
 IWkWin* GetGlobalValue();
 
+// A card that lies over the banner, in place of the form, makes the banner transparent and says so on it, since the
+// banner's time on the screen counts only while nothing covers it.
+inline constexpr UINT kBannerCoverChanged = 0x1045A;  // kBannerCovered
+inline constexpr Key<bool> kBannerCovered{L"bCovered"};
+void CoverBanner(IWkWin* banner, bool covered);
+
 void EnableLoginButton(bool enable = true);
 
 // For a dialog that stays up after the call that showed it: has the main frame put its own controls out of the way.

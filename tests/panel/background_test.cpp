@@ -3,6 +3,7 @@
 #include <basekit/data_report.h>
 #include <sharekit/convert.h>
 
+#include "host/network/net_setting_service.h"
 #include "login_window_test.h"
 #include "services/capable_machine.h"
 #include "services/reports/data_report_mgr.h"
@@ -73,13 +74,25 @@ TEST(CapableMachine, NeedsTwoCoresOverAGigabyteAndNoNetbookProcessor) {
   EXPECT_FALSE(IsCapableMachine({4, 4 * kGigabyte, L"Small ATOM 330"}));
 }
 
-using Banner = LoginWindowTest;
+class Banner : public LoginWindowTest {
+ protected:
+  Banner() {
+    m_reports->Initialize();
+    m_platform.GetCore().RegisterService<ILoginDataReportMgr>(m_reports);
+  }
+  ~Banner() override { Util::DataReport::ReleaseCodecs(); }
+
+  // The report holds two little-endian words, each behind its field number: the seconds, and no download.
+  static int ShownSeconds() {
+    const CZvBuffer report = Util::DataReport::TakeReports()[kBannerReportId];
+    EXPECT_EQ(Util::Encode::Encode16(report).substr(8), L"02020000");
+    return report.GetSize() < 4 ? -1 : report.GetData()[2] | report.GetData()[3] << 8;
+  }
+
+  CComPtr<CComObject<CLoginDataReportMgr>> m_reports = CreateComObject<CLoginDataReportMgr>();
+};
 
 TEST_F(Banner, ReportsTheWholeSecondsOfEachTimeOnTheScreen) {
-  const auto reports = CreateComObject<CLoginDataReportMgr>();
-  reports->Initialize();
-  m_platform.GetCore().RegisterService<ILoginDataReportMgr>(reports);
-  const ScopeExit withdraw(Util::DataReport::ReleaseCodecs);
   const auto showThenWait = [&](int showing, ZvClock::duration time) {
     ShowWindow(Window(), showing);
     m_clock.Advance(time);
@@ -88,14 +101,39 @@ TEST_F(Banner, ReportsTheWholeSecondsOfEachTimeOnTheScreen) {
   Open();
   m_clock.Advance(2s);
   showThenWait(SW_MINIMIZE, 5s);
-  showThenWait(SW_RESTORE, 3s);
+  showThenWait(SW_RESTORE, 2500ms);
   g_pMainFrame->SetLogo(L"platformres:Signdeck2\\loginbk.jpg", L"Another banner");
   m_clock.Advance(1500ms);
   showThenWait(SW_HIDE, 5s);
   showThenWait(SW_SHOW, 1s);
   Close();
-  // 2 + 3 + 1 + 1 seconds, and no download.
-  EXPECT_EQ(Util::Encode::Encode16(Util::DataReport::TakeReports()[kBannerReportId]), L"0102070002020000");
+  // 2 + 4 + 1: a new picture does not end the time on the screen.
+  EXPECT_EQ(ShownSeconds(), 7);
+}
+
+TEST_F(Banner, IsNotTimedWhileACardLiesOverItOrTheSettingsAreTurnedUp) {
+  m_platform.GetCore().RegisterService<INetSettingService>(CreateComObject<host::NetSettingService>());
+  Open();
+  m_clock.Advance(1s);
+  Press(L"FaceModeBtn");
+  ASSERT_TRUE(IsControlShown(Find(L"QRSigndeck")));
+  m_clock.Advance(10s);
+  Press(L"CancelBtn");
+  m_clock.Advance(2s);
+
+  m_clock.SetStepPerRead(50ms);
+  Press(L"Setting_Btn");
+  m_clock.SetStepPerRead(0ms);
+  ASSERT_TRUE(Find(L"Btn_Cancel"));
+  m_clock.Advance(10s);
+  m_clock.SetStepPerRead(50ms);
+  Press(L"Btn_Cancel");
+  m_clock.SetStepPerRead(0ms);
+  ASSERT_FALSE(Find(L"Btn_Cancel"));
+  m_clock.Advance(1s);
+  Close();
+  // 1 + 2 + 1, and at most a second of each turn.
+  EXPECT_EQ(ShownSeconds(), 4);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "dialogs/simple_exception_frame.h"
+#include "framework/main_window.h"
 #include "framework/signed_url.h"
 #include "framework/window_animation.h"
 #include "services/report_ids.h"
@@ -108,7 +109,7 @@ STDMETHODIMP CQRSigndeck::IsWaiting(BOOL* waiting) { return ReturnValue(waiting,
 
 STDMETHODIMP CQRSigndeck::Reset(BOOL begin) {
   SetHidden(!begin);
-  CallIfPresent(m_controls.ownerBanner, &IWkWin::SetAlpha, 0);
+  CoverBanner(m_controls.ownerBanner, true);
   if (!begin) return S_OK;
 
   m_inAttempt = true;
@@ -155,7 +156,7 @@ void CQRSigndeck::TakeCodeDown() {
 
 void CQRSigndeck::HidePanel() {
   SetHidden(TRUE);
-  CallIfPresent(m_controls.ownerBanner, &IWkWin::SetAlpha, 255);
+  CoverBanner(m_controls.ownerBanner, false);
   m_timers.EraseAll();
 }
 

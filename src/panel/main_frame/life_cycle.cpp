@@ -98,6 +98,10 @@ void CLoginMainFrame::BindFrameEvents() {
   });
   m_frameBinder.Bind(AsFrame(), WkEvent::kDialogOpened, [this] { HideControl(m_pPwdCtrl); });
   m_frameBinder.Bind(AsFrame(), LoginFrameEvent::kLoginRefused, &CLoginMainFrame::BecomePanel);
+  m_frameBinder.Bind(m_controls.bannerPanel, kBannerCoverChanged, [this](const DataBag& event) {
+    m_bBannerCovered = event.Get(kBannerCovered);
+    TimeBanner();
+  });
 }
 
 // What only a window that the user works with needs, and what can wait until it is on the screen.

@@ -232,8 +232,9 @@ class CLoginMainFrame : public CFwSigndeckBase, public MainFrameWrapper<ILoginMa
   bool m_bFrameCreated = false;
   bool m_bAnimateLoginStart = true;
   bool m_bQRLogin = false;
-  bool m_bBannerUp = false;     // Until the window ends; it counts as shown only while the window is on the screen.
-  bool m_bBannerTimed = false;  // Its show time is running.
+  bool m_bBannerUp = false;       // Until the window ends; it counts as shown only while the window is on the screen.
+  bool m_bBannerCovered = false;  // By a card that shows in place of the form.
+  bool m_bBannerTimed = false;    // Its show time is running.
   bool m_bPulseRising = false;
   bool m_bSwitchNotSavedTold = false;  // Once in a process is enough, however often the user switches.
   int m_nPulseAlpha = 255;

@@ -14,13 +14,10 @@ STDMETHODIMP CLoginMainFrame::GetLogoControl(IWkFrame** frame) {
 }
 
 STDMETHODIMP CLoginMainFrame::SetLogo(LPCWSTR imagePath, LPCWSTR tip) {
+  // The time on the screen goes on: it is the place's, whatever picture it shows.
   if (const auto& banner = m_controls.bannerPanel) {
-    // The banner that was shown leaves the screen, and the new one is timed on its own.
-    const bool up = m_bBannerUp;
-    ReportBannerShown(false);
     banner->SetImage(CreateWkImage(CZvStringW(AsView(imagePath))));
     banner->SetTooltip(tip);
-    ReportBannerShown(up);
   }
   return S_OK;
 }

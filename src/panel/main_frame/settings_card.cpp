@@ -28,6 +28,9 @@ void CLoginMainFrame::OnSettingBtnClick() {
   PanelFlipAnimation flip;
   flip.SetPanels(m_pMainPanel, settings);
   flip.Start(AsFrame(), FlipDirection::Forward);
+  // The card is turned away with the banner on it until the settings close, after turning it back.
+  TimeBanner();
+  m_frameBinder.Bind(settings, WkEvent::kClosed, &CLoginMainFrame::TimeBanner);
   HideControl(m_controls.backFlash);
   FocusControl(FindChildControl(settings, L"Btn_OK"));
 }

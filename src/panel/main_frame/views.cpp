@@ -158,11 +158,12 @@ void CLoginMainFrame::ReportBannerShown(bool shown) {
   TimeBanner();
 }
 
-// Each time on the screen is counted once: from when the window shows the banner until it is hidden or minimised, the
-// banner is replaced, or the window ends.
+// Each time on the screen is counted once: from when the window shows the banner until it is hidden or minimised,
+// a card covers the banner or turns the whole panel away, or the window ends.
 void CLoginMainFrame::TimeBanner() {
   const HWND window = Window();
-  const bool onScreen = m_bBannerUp && window && IsWindowVisible(window) && !IsIconic(window);
+  const bool seen = m_bBannerUp && !m_bBannerCovered && IsControlShown(m_pMainPanel);
+  const bool onScreen = seen && window && IsWindowVisible(window) && !IsIconic(window);
   if (onScreen == m_bBannerTimed) return;
   m_bBannerTimed = onScreen;
   CallIfPresent(QueryDataReportMgr(),

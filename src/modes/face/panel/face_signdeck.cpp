@@ -1,5 +1,6 @@
 #include "modes/face/panel/face_signdeck.h"
 
+#include "framework/main_window.h"
 #include "modes/face/camera/renderer.h"
 #include "modes/face/face_layout.h"
 #include "modes/face/panel/schedule.h"
@@ -53,7 +54,7 @@ STDMETHODIMP CFaceSigndeck::EnterPanel(BOOL show) {
   m_loginStatus = kNoStatus;
   HideControl(m_loading);
   HideControl(m_succeedFrame);
-  CallIfPresent(m_banner, &IWkWin::SetAlpha, 0);
+  CoverBanner(m_banner, true);
 
   SetIfFaceLoginManager(true);
   ShowManagerOrIntroduction();
@@ -171,7 +172,7 @@ void CFaceSigndeck::BackToStart() {
   SetState(FaceState::Introduce);
   // Before the event: a panel that has been closed no longer knows its owner's controls.
   EnableControl(m_settingButton);
-  CallIfPresent(m_banner, &IWkWin::SetAlpha, 255);
+  CoverBanner(m_banner, false);
   RaiseEvent(FacePanelEvents::kLeft, DataBag::Create().Set(FacePanelEvents::kRefreshAllAccount, true));
 }
 
