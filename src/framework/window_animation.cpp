@@ -46,10 +46,6 @@ void AnimateWindowMove(IWkWin* window, POINT from, POINT to) {
   WindowAnimation{.slide = PointAnimation{from, to, {15, 5.0F}}}.RunBlocking(window);
 }
 
-void AnimateWindowAlpha(IWkWin* window, BYTE from, BYTE to) {
-  WindowAnimation{.fade = ValueAnimation{from, to, {1, 0.49F}}, .frameInterval = 30ms}.RunBlocking(window);
-}
-
 void AnimateWindowMoveFade(IWkWin* window, POINT from, POINT to, BYTE fromAlpha, BYTE toAlpha) {
   constexpr LONG kShortSlide = 70;
   const LONG distance = std::abs(to.x - from.x);

@@ -5,7 +5,6 @@
 #include <wk/frame.h>
 
 void AnimateWindowMove(IWkWin* window, POINT from, POINT to);
-void AnimateWindowAlpha(IWkWin* window, BYTE from, BYTE to);
 
 // The pace suits the horizontal distance.
 void AnimateWindowMoveFade(IWkWin* window, POINT from, POINT to, BYTE fromAlpha, BYTE toAlpha);

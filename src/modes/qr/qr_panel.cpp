@@ -7,7 +7,6 @@
 #include "dialogs/simple_exception_frame.h"
 #include "framework/main_window.h"
 #include "framework/signed_url.h"
-#include "framework/window_animation.h"
 #include "services/report_ids.h"
 #include "services/resources.h"
 #include "services/usage_counters.h"
@@ -23,6 +22,8 @@ static_assert(sizeof QRLoginMarker == 16);
 constexpr ZvClock::duration kLoadingPeriod = 120ms;
 constexpr int kLoadingFrames = 8;
 constexpr ZvClock::duration kGuideWatchPeriod = 120ms;
+// The time that a window's own fade takes from clear to opaque.
+constexpr UINT kGuideFadeSteps = 450ms / kWkAnimationStep;
 
 constexpr PixColor kTipColor = 0xFF000000;
 constexpr SIZE kLongTipSize = {325, 34};
@@ -51,6 +52,7 @@ bool Encloses(const RECT& rect, POINT point) {
 STDMETHODIMP CQRSigndeck::OnCreate(IWkElement* parent, IZvData*) {
   CreateFromXml(kLayout, parent);
   BindControls();
+  m_guideFade = CreateAlphaAnimation(0, 255, kGuideFadeSteps);
   BindEvents();
   m_controls.ownerBanner = FindChildControl(parent, L"BannerPanel");
   return S_OK;
@@ -93,7 +95,7 @@ STDMETHODIMP CQRSigndeck::OnFrameMessage(IWkElement* sender, tagBaseArg* message
       break;
     case WkMessage::MouseUp:
       if (onCode) RequestQRCode();
-      if (onGuide && m_bGuideShown) OpenLink(m_strGuideUrl);
+      if (onGuide && m_bGuideShown && !m_strGuideUrl.empty()) OpenLink(m_strGuideUrl);
       break;
     default: break;
   }
@@ -293,9 +295,14 @@ void CQRSigndeck::ShowGuide(bool show) {
   } else {
     m_timers.Erase(Timer::GuideWatch);
   }
-  ShowControl(m_controls.guide);
-  AnimateWindowAlpha(m_controls.guide, show ? 0 : 255, show ? 255 : 0);
-  if (!show) HideControl(m_controls.guide);
+  // The fade runs on the framework's timer, so the pointer that brought the guide is served all the while.
+  if (m_guideFade) {
+    m_guideFade->SetFrom(show ? 0 : 255);
+    m_guideFade->SetTo(show ? 255 : 0);
+    RestartAnimation(m_controls.guide, m_guideFade);
+  } else {
+    ShowControl(m_controls.guide, show);
+  }
   m_bGuideShown = show;
 }
 

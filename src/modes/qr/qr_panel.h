@@ -94,6 +94,7 @@ class CQRSigndeck : public FrameWrapper<IQRSigndeck> {
   LinkMap m_links;
 
   Controls m_controls;
+  CComPtr<IWkAlphaAnimation> m_guideFade;
   FrameEventBinder<CQRSigndeck> m_events{this};
   Timers<Timer> m_timers{this, &CQRSigndeck::OnTimer};
 };

@@ -39,6 +39,7 @@ class QRLogin : public Stage {
     IPCHandler::SetHwnd(IpcWnd_Host, Handle());
     IPCHandler::SetHwnd(IpcWnd_LoginProcess, Handle());
     m_platform.GetCore().RegisterService<ISSOQRService>(m_service);
+    m_platform.GetCore().RegisterService<IIPCReporter>(m_reporter);
 
     m_qr->OnCreate(m_panel, nullptr);
     m_hook.SetPanel(m_qr);
@@ -83,7 +84,19 @@ class QRLogin : public Stage {
     PointAt({(code.left + code.right) / 2, code.bottom - 10});
   }
   RECT CodeRect() const { return ReadValue(Find(L"QRCode"), &IWkWin::GetScreenRect); }
-  bool GuideShown() const { return IsControlShown(Find(L"QRGuidPic")); }
+  // Once a fade that is under way has had its last frame.
+  bool GuideShown() {
+    m_clock.Advance(kGuideFade + 20ms);
+    return IsControlShown(Find(L"QRGuidPic"));
+  }
+  std::map<DWORD, DWORD> Counts() const {
+    DataArray counters;
+    EXPECT_EQ(m_reporter->ExportBigTArray(&counters), S_OK);
+    std::map<DWORD, DWORD> counts;
+    for (const DataBag& counter : counters.Bags())
+      counts[counter.Get(CounterItem::kId)] = counter.Get(CounterItem::kCount);
+    return counts;
+  }
   // Begins an attempt whose code comes with a guide, and points at the code.
   bool ShowGuideOnNewCode() {
     Begin();
@@ -100,6 +113,10 @@ class QRLogin : public Stage {
     return list.entries;
   }
 
+  static constexpr ZvClock::duration kGuideFade = 450ms;
+
+  TestClock m_clock;
+  CComPtr<CComObject<CIPCReporter>> m_reporter = CreateComObject<CIPCReporter>();
   std::vector<CZvStringW> m_opened;
   QRLoginWindowHook& m_hook = QRLoginWindowHook::GetInstance();
   CComPtr<FakeService> m_service = CreateComObject<FakeService>();
@@ -159,7 +176,6 @@ TEST_F(QRLogin, AsksAgainOnlyWhileItWaitsOrOnceForClicks) {
 }
 
 TEST_F(QRLogin, TheGuideStaysWhileThePointerIsOnTheCodeAndOpensItsPage) {
-  TestClock clock;
   Begin();
   Report(NewCode);
   PointAtCode();
@@ -170,7 +186,7 @@ TEST_F(QRLogin, TheGuideStaysWhileThePointerIsOnTheCodeAndOpensItsPage) {
   ASSERT_TRUE(GuideShown());
   const RECT code = CodeRect();
   PointAt({code.right, code.bottom});
-  clock.Advance(120ms);
+  m_clock.Advance(120ms);
   EXPECT_TRUE(GuideShown()) << "the edges are the code's";
 
   ClickAndPump(L"QRGuidPic");
@@ -178,15 +194,29 @@ TEST_F(QRLogin, TheGuideStaysWhileThePointerIsOnTheCodeAndOpensItsPage) {
   EXPECT_EQ(m_service->starts, 1);
 
   PointAt({code.right + 1, code.bottom});
-  clock.Advance(120ms);
+  m_clock.Advance(120ms);
   EXPECT_FALSE(GuideShown());
   ClickAndPump(L"QRGuidPic");
   EXPECT_EQ(m_opened.size(), 1u) << "the place of a hidden guide is the code's";
   EXPECT_EQ(m_service->starts, 2);
 }
 
+TEST_F(QRLogin, TheGuideFadesWhileTheWindowGoesOnAndWithoutAnAddressLeadsNowhere) {
+  Begin();
+  Report(NewCode);
+  Report(GuidePicture);
+  const auto before = ZvClock::now();
+  PointAtCode();
+  EXPECT_EQ(ZvClock::now(), before) << "the window stood still while the guide came";
+  ASSERT_TRUE(GuideShown());
+
+  ClickAndPump(L"QRGuidPic");
+  EXPECT_THAT(m_opened, testing::IsEmpty());
+  EXPECT_FALSE(Counts().contains(0x8002fb6));
+  EXPECT_EQ(m_service->starts, 1);
+}
+
 TEST_F(QRLogin, TakesTheGuideDownFromACodeThatFailedWasScannedOrIsBeingReplaced) {
-  TestClock clock;
   const std::pair<const char*, std::function<void()>> steps[] = {
       {"a failure", [&] { Report(Failed); }},
       {"a scan", [&] { Report(ScanState, DataBag::Create().Set(kScanState, QRScanState::Scanned)); }},
@@ -195,7 +225,7 @@ TEST_F(QRLogin, TakesTheGuideDownFromACodeThatFailedWasScannedOrIsBeingReplaced)
   };
   for (const auto& [step, take] : steps) {
     PointAt({0, 0});
-    clock.Advance(120ms);
+    m_clock.Advance(120ms);
     ASSERT_TRUE(ShowGuideOnNewCode());
     take();
     EXPECT_FALSE(GuideShown()) << "after " << step;
@@ -205,7 +235,6 @@ TEST_F(QRLogin, TakesTheGuideDownFromACodeThatFailedWasScannedOrIsBeingReplaced)
 }
 
 TEST_F(QRLogin, AnAttemptThatEndsTakesItsGuideAlong) {
-  TestClock clock;
   const std::pair<const char*, std::function<void()>> ends[] = {
       {"a success", [&] { Report(Succeeded, Confirmation()); }},
       {"a cancel", [&] { ClickAndPump(L"CancelBtn"); }},
@@ -245,20 +274,11 @@ TEST_F(QRLogin, SaysSoWhenTheHostHasNoService) {
 }
 
 TEST_F(QRLogin, CountsTheWholeSecondsOfAnAttemptBesideEachStep) {
-  TestClock clock;
-  const auto reporter = CreateComObject<CIPCReporter>();
-  m_platform.GetCore().RegisterService<IIPCReporter>(reporter);
   Begin();
-  clock.Advance(95600ms);
+  m_clock.Advance(95600ms);
   ClickAndPump(L"CancelBtn");
-
-  DataArray counters;
-  ASSERT_EQ(reporter->ExportBigTArray(&counters), S_OK);
-  std::map<DWORD, DWORD> counts;
-  for (const DataBag& counter : counters.Bags())
-    counts[counter.Get(CounterItem::kId)] = counter.Get(CounterItem::kCount);
-  EXPECT_THAT(counts, testing::ElementsAre(testing::Pair(0x8002fb0, 1), testing::Pair(0x8002fb5, 1),
-                                           testing::Pair(0x8002fb8, 95)));
+  EXPECT_THAT(Counts(), testing::ElementsAre(testing::Pair(0x8002fb0, 1), testing::Pair(0x8002fb5, 1),
+                                             testing::Pair(0x8002fb8, 95)));
 }
 
 TEST_F(QRLogin, IsNewOnlyOnce) {
