@@ -25,6 +25,8 @@ constexpr ZvClock::duration kGuideWatchPeriod = 120ms;
 // The time that a window's own fade takes from clear to opaque.
 constexpr UINT kGuideFadeSteps = 450ms / kWkAnimationStep;
 
+constexpr BYTE kSpentCodeAlpha = 64;
+
 constexpr PixColor kTipColor = 0xFF000000;
 constexpr SIZE kLongTipSize = {325, 34};
 constexpr LONG kMinTipHeight = 20;
@@ -192,6 +194,7 @@ void CQRSigndeck::OnNewCode(const DataBag& event) {
   ShowControl(m_controls.code);
   ShowControl(m_controls.codeLogo);
   ShowPicture(m_controls.code, event.Get(SSOQREventData::kPicture));
+  ShowCodeSpent(false);
   SetCodeCursor(L"arrow");
   m_bCodeShown = true;
   m_bRefreshPending = false;
@@ -216,6 +219,7 @@ void CQRSigndeck::OnFailure(const DataBag& event) {
   if (m_bCodeShown) {
     StopLoading();
     SetTip(TipIcon::Error, event.Get(SSOQREventData::kFailMessage) + LoadPlatformString(L"QR_LinkString"));
+    ShowCodeSpent(true);
   } else {
     ShowFailurePicture(L"QRLogin_Failed");
   }
@@ -326,6 +330,14 @@ void CQRSigndeck::ShowFailurePicture(LPCWSTR tipKey) {
   ShowControl(m_controls.code);
   HideControl(m_controls.codeLogo);
   CallIfPresent(m_controls.code, &IWkImageCtrl::SetImageFile, PicturePath(L"qr_failed.jpg").c_str());
+  ShowCodeSpent(false);
+}
+
+// A code that can no longer be scanned stays in its place, faint, so that nobody holds a phone to it.
+void CQRSigndeck::ShowCodeSpent(bool spent) {
+  const BYTE alpha = spent ? kSpentCodeAlpha : 255;
+  CallIfPresent(m_controls.code, &IWkWin::SetAlpha, alpha);
+  CallIfPresent(m_controls.codeLogo, &IWkWin::SetAlpha, alpha);
 }
 
 void CQRSigndeck::SetCodeCursor(LPCWSTR cursor) {

@@ -75,6 +75,7 @@ class CQRSigndeck : public FrameWrapper<IQRSigndeck> {
   void StartLoading();
   void StopLoading();
   void ShowFailurePicture(LPCWSTR tipKey);
+  void ShowCodeSpent(bool spent);
   void SetCodeCursor(LPCWSTR cursor);
   void ShowGuide(bool show);
   void WithdrawGuide();

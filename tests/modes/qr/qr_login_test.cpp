@@ -89,6 +89,17 @@ class QRLogin : public Stage {
     m_clock.Advance(kGuideFade + 20ms);
     return IsControlShown(Find(L"QRGuidPic"));
   }
+  // What the window has painted in the middle of the logo on the code.
+  COLORREF CodeLogoColour() const {
+    const RECT logo = ReadValue(Find(L"QRCodeLogo"), &IWkWin::GetScreenRect);
+    POINT middle{(logo.left + logo.right) / 2, (logo.top + logo.bottom) / 2};
+    ScreenToClient(Handle(), &middle);
+    UpdateWindow(Handle());
+    const HDC dc = GetDC(Handle());
+    const COLORREF colour = GetPixel(dc, middle.x, middle.y);
+    ReleaseDC(Handle(), dc);
+    return colour;
+  }
   std::map<DWORD, DWORD> Counts() const {
     DataArray counters;
     EXPECT_EQ(m_reporter->ExportBigTArray(&counters), S_OK);
@@ -214,6 +225,16 @@ TEST_F(QRLogin, TheGuideFadesWhileTheWindowGoesOnAndWithoutAnAddressLeadsNowhere
   EXPECT_THAT(m_opened, testing::IsEmpty());
   EXPECT_FALSE(Counts().contains(0x8002fb6));
   EXPECT_EQ(m_service->starts, 1);
+}
+
+TEST_F(QRLogin, ACodeThatFailedIsFaintUntilANewOneComes) {
+  Begin();
+  Report(NewCode);
+  const COLORREF fresh = CodeLogoColour();
+  Report(Failed, DataBag::Create().Set(kErrorCode, kQRErrorExpired));
+  EXPECT_NE(CodeLogoColour(), fresh);
+  Report(NewCode);
+  EXPECT_EQ(CodeLogoColour(), fresh);
 }
 
 TEST_F(QRLogin, TakesTheGuideDownFromACodeThatFailedWasScannedOrIsBeingReplaced) {
