@@ -23,11 +23,12 @@ void CLoginMainFrame::OnSettingBtnClick() {
   Util::Misc::InitAppFrameworkOnce();
   const auto settings = CLoginSettingPanel::Create(m_controls.selfClient);
   if (!settings) return;
-  HideControl(GetGlobalValue());
 
+  // The password field turns with the card, drawn by itself; the spare's edit only lies on it while the card is still.
   PanelFlipAnimation flip;
   flip.SetPanels(m_pMainPanel, settings);
   flip.Start(AsFrame(), FlipDirection::Forward);
+  HideControl(GetGlobalValue());
   // The card is turned away with the banner on it until the settings close, after turning it back.
   TimeBanner();
   m_frameBinder.Bind(settings, WkEvent::kClosed, &CLoginMainFrame::TimeBanner);

@@ -72,6 +72,7 @@ void CLoginSettingPanel::FlipBack() {
   if (!g_flipBackDebounce.Accept()) return;
   const CComPtr<IWkFrame> keepAlive = AsFrame();
   ShowControl(FindChildControl(g_pMainFrame, L"BackFlashCtrl"));
+  ShowControl(GetGlobalValue());
 
   PanelFlipAnimation flip;
   flip.SetPanels(AsFrame(), GetMainPanel());
