@@ -38,6 +38,16 @@ TEST_F(PasswordControl, GivesOnlyTheDigestOfWhatWasTyped) {
   EXPECT_EQ(ReadText(Box(), &IWkComboBox::GetText), L"10001") << "the clipboard never got the password";
 }
 
+TEST_F(PasswordControl, TakesOnlyPrintableCharacters) {
+  Click(Field());
+  Type(L"a");
+  for (const wchar_t character : {L'\x03', L'\x01', L'\x1B', L'\x7F', L'b'}) {
+    PostMessageW(GetWindowHandle(m_window), WM_CHAR, character, 0);
+  }
+  PumpMessages();
+  EXPECT_EQ(Data(), DigestOf("ab"));
+}
+
 TEST_F(PasswordControl, AMaskCountsAsFilledAndGoesWholeWithTheFirstKey) {
   Hear(Field(), WkEvent::kPwdEdited, L"edited");
   Field()->ShowMask(10);
