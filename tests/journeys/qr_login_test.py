@@ -96,3 +96,20 @@ class QrLogin(Journey):
         panel.wait_for_colour(GUIDE_BACKGROUND, ACCENT_SOFT, "the guide again")
         panel.click(GUIDE)
         self.wait_for_log(r"\[Url\] open https://example\.org/yuvo/help/qr-code ")
+
+    def test_the_window_answers_at_once_while_the_guide_comes_and_goes(self):
+        panel = self.open_panel()
+        panel.click(QR_BUTTON)
+        scan(panel)
+        timing = self.start(
+            "answer-time", PANEL_TITLE, "4000", program="outsider.exe", stdout=subprocess.PIPE, text=True
+        )
+        panel.hover(QR_CODE)
+        panel.wait_for_colour(GUIDE_BACKGROUND, ACCENT_SOFT, "the guide")
+        panel.hover(BESIDE_THE_CODE)
+        wait(lambda: panel.colour(GUIDE_BACKGROUND) != ACCENT_SOFT, "the guide to go")
+
+        output = timing.communicate(timeout=PATIENCE)[0]
+        self.assertEqual(timing.returncode, 0, output)
+        # A fade that held the window up made a message wait for the whole of it, about half a second.
+        self.assertLess(int(re.search(r"longest wait (\d+) ms", output)[1]), 200, output)

@@ -9,10 +9,15 @@
 //   outsider send WINDOW MESSAGE [WPARAM [LPARAM]]
 //                               sends a message to a window that `list` printed, and prints "answered", or
 //                               "unanswered" when the window is still at it after a while
+//   outsider answer-time TITLE MS   for that long, sends the first shown window of this title an empty message again
+//                                   and again, and prints the longest wait for an answer in milliseconds
 #include <sharekit/handle.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cwchar>
 #include <iterator>
 #include <set>
@@ -181,16 +186,38 @@ int Send(std::span<wchar_t*> values) {
   return 0;
 }
 
+// What a user feels of the window's message loop: each wait is that of a click or a key.
+int TimeAnswers(std::wstring_view title, std::chrono::milliseconds length) {
+  using Clock = std::chrono::steady_clock;
+  const std::vector<HWND> windows = WindowsTitled(title);
+  const auto shown = std::ranges::find_if(windows, IsWindowVisible);
+  if (shown == windows.end()) return 1;
+  Clock::duration longest{};
+  for (const auto end = Clock::now() + length; Clock::now() < end;) {
+    const auto sent = Clock::now();
+    DWORD_PTR answer = 0;
+    if (!SendMessageTimeoutW(*shown, WM_NULL, 0, 0, SMTO_NORMAL, kPatienceMs, &answer)) return 1;
+    longest = std::max(longest, Clock::now() - sent);
+    Sleep(5);
+  }
+  std::wprintf(L"longest wait %d ms\n",
+               static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(longest).count()));
+  return 0;
+}
+
 }  // namespace
 
 int wmain(int count, wchar_t** arguments) {
   if (count < 3) return 2;
   const std::wstring_view command = arguments[1];
-  if (command == L"ask-line") return AskForLines(arguments[2]);
-  if (command == L"end-thread") return EndThread(arguments[2]);
-  if (command == L"send-large") return SendLargeMessages(arguments[2]);
-  if (command == L"plain-window") return ShowPlainWindow(arguments[2]);
-  if (command == L"list") return List(arguments[2]);
+  if (command == L"ask-line" && count == 3) return AskForLines(arguments[2]);
+  if (command == L"end-thread" && count == 3) return EndThread(arguments[2]);
+  if (command == L"send-large" && count == 3) return SendLargeMessages(arguments[2]);
+  if (command == L"plain-window" && count == 3) return ShowPlainWindow(arguments[2]);
+  if (command == L"list" && count == 3) return List(arguments[2]);
   if (command == L"send" && count >= 4 && count <= 6) return Send(std::span(arguments + 2, arguments + count));
+  if (command == L"answer-time" && count == 4) {
+    return TimeAnswers(arguments[2], std::chrono::milliseconds(_wtoi(arguments[3])));
+  }
   return 2;
 }
