@@ -2,6 +2,8 @@
 #include <sharekit/file.h>
 #include <sharekit/system.h>
 
+#include "framework/message_binder.h"
+#include "host/network/net_setting_service.h"
 #include "login_window_test.h"
 #include "services/accounts.h"
 #include "support/report_recorder.h"
@@ -190,6 +192,34 @@ TEST_F(LoginForm, NobodySignsInDuringASecurityScan) {
   CScanVirus::Announce(ScanState::Finished);
   PressLogin();
   EXPECT_FALSE(ShowsForm());
+}
+
+TEST_F(LoginForm, ThePasswordFieldTurnsWithTheCardToTheSettingsAndBack) {
+  m_platform.GetCore().RegisterService<INetSettingService>(CreateComObject<host::NetSettingService>());
+  Open();
+  CComPtr<IWkPwdCtrl> password;
+  g_pMainFrame->GetPasswordControl(&password);
+  std::vector<std::string> seen;
+  MessageBindings messages;
+  messages.AttachSink(g_pMainFrame);
+  messages.RegisterFull(password, WkMessage::VisibilityChanged, [&](tagBaseArg* message, BOOL*, LRESULT*) {
+    // Hidden behind the settings, and shown again while they still lie over it.
+    const bool turnedAway = !IsControlShown(GetMainPanel());
+    seen.push_back(message->hidden ? "hidden" : "shown");
+    if (!turnedAway) seen.back() += " while the form can be seen";
+  });
+
+  const auto turn = [this](LPCWSTR button) {
+    m_clock.SetStepPerRead(50ms);
+    Press(button);
+    m_clock.SetStepPerRead(0ms);
+    m_clock.Advance(2s);
+  };
+  turn(L"Setting_Btn");
+  ASSERT_TRUE(Find(L"Btn_Cancel"));
+  turn(L"Btn_Cancel");
+  ASSERT_FALSE(Find(L"Btn_Cancel"));
+  EXPECT_THAT(seen, testing::ElementsAre("hidden", "shown"));
 }
 
 }  // namespace
