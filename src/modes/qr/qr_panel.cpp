@@ -22,7 +22,7 @@ static_assert(sizeof QRLoginMarker == 16);
 constexpr ZvClock::duration kLoadingPeriod = 120ms;
 constexpr int kLoadingFrames = 8;
 constexpr ZvClock::duration kGuideWatchPeriod = 120ms;
-// The time that a window's own fade takes from clear to opaque.
+// Slow enough to be seen as a fade, quick enough to be gone as soon as the pointer is.
 constexpr UINT kGuideFadeSteps = 450ms / kWkAnimationStep;
 
 constexpr BYTE kSpentCodeAlpha = 64;
