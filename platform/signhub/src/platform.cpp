@@ -12,9 +12,10 @@ namespace {
 constexpr auto kAnswerDelay = 300ms;
 constexpr size_t kAccessKeySize = 16;
 
-DataBag Judge(const CZvStringW& account, const CZvBuffer& digest, bool remember) {
+DataBag Judge(const CZvStringW& account, const CZvBuffer& digest, const DataBag& parameters) {
   const auto entry = FindDirectoryAccount(account);
   const bool accepted = entry && entry->Accepts(digest);
+  const bool remember = parameters.Get(SSORequest::kLoginData).Get(SSORequest::kRememberLogin);
   if (const auto keeper = QueryPlatformService<ISSOLoginKeeper>(); keeper && accepted && remember) {
     keeper->RememberLogin(account.c_str(), digest.GetBuffer());
   }
@@ -22,6 +23,7 @@ DataBag Judge(const CZvStringW& account, const CZvBuffer& digest, bool remember)
   const DataBag answer = DataBag::Create()
                              .Set(SSOAnswer::kAccount, account)
                              .Set(SSOAnswer::kService, SSOService::CheckAccount)
+                             .Set(SSOAnswer::kRequest, parameters.Get(SSORequest::kRequest))
                              .Set(SSOAnswer::kSucceeded, accepted);
   return accepted ? answer : answer.Set(SSOAnswer::kError, SSOError::Refused);
 }
@@ -60,9 +62,8 @@ class CSSOPlatform : public CComObjectRoot<>, public ISSOPlatform, public ISSOCo
     if (accountKind != SSOAccountKind::Text || passwordKind != SSOPasswordKind::Digest) return E_INVALIDARG;
 
     m_account = AsView(account);
-    const bool remember = DataBag(parameters).Get(SSORequest::kLoginData).Get(SSORequest::kRememberLogin);
-    m_answer.SetTimeout(kAnswerDelay, [this, digest = CZvBuffer(password), remember] {
-      SendAnswer(m_resultWindow, Judge(m_account, digest, remember));
+    m_answer.SetTimeout(kAnswerDelay, [this, digest = CZvBuffer(password), parameters = DataBag(parameters).Clone()] {
+      SendAnswer(m_resultWindow, Judge(m_account, digest, parameters));
     });
     return S_OK;
   }

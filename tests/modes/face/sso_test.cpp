@@ -43,10 +43,14 @@ class SSOClient : public testing::Test {
   UniqueWindow m_window{CreateWindowW(L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr)};
   CSSOClient m_client{m_window.Get()};
   WindowSubclass m_bridge{m_window.Get(), [this](HWND, UINT message, WPARAM, LPARAM lParam) {
-                            if (message == WM_COPYDATA)
-                              m_client.OnCheckAccountResult(reinterpret_cast<COPYDATASTRUCT*>(lParam));
-                            return std::optional<LRESULT>();
+                            if (message != WM_COPYDATA) return std::optional<LRESULT>();
+                            const auto* answer = reinterpret_cast<COPYDATASTRUCT*>(lParam);
+                            m_lastAnswer = DataBag::FromBuffer(CZvBuffer(AsBytes(answer->lpData, answer->cbData)));
+                            if (m_forwarding) m_client.OnCheckAccountResult(answer);
+                            return std::optional<LRESULT>(0);
                           }};
+  bool m_forwarding = true;
+  DataBag m_lastAnswer;
   std::vector<AccountCheck> m_heard;
   Subscription<IFaceLoginEventSink> m_events{
       {[this](FaceLoginEvents, IZvData* data) { m_heard.push_back(DataBag(data).Get(kAccountCheckResult)); }}};
@@ -70,7 +74,10 @@ TEST_F(SSOClient, VerifiesOnlyTheRightPasswordAndHasTheHostRememberIt) {
 
 TEST_F(SSOClient, JudgesAnswersByServiceAndAccount) {
   Check(L"10001", Digest("sesame"));
-  const auto about = [](LPCWSTR account) { return DataBag::Create().Set(SSOAnswer::kAccount, account); };
+  const DWORD request = m_lastAnswer.Get(SSOAnswer::kRequest);
+  const auto about = [request](LPCWSTR account) {
+    return DataBag::Create().Set(SSOAnswer::kRequest, request).Set(SSOAnswer::kAccount, account);
+  };
 
   EXPECT_THAT(Answer(0x1980, about(L"10002").Set(SSOAnswer::kSucceeded, true).ToBuffer()), IsEmpty());
   EXPECT_THAT(Answer(0x1984, about(L"10002").ToBuffer()), IsEmpty());
@@ -82,6 +89,17 @@ TEST_F(SSOClient, JudgesAnswersByServiceAndAccount) {
   EXPECT_THAT(Answer(0x1983, about(L"10001").Set(SSOAnswer::kSucceeded, true).ToBuffer()), ElementsAre(Refused));
   EXPECT_THAT(Answer(0x1984, AsBytes(std::string_view("no bag"))), ElementsAre(Refused));
   EXPECT_THAT(Answer(0x1984, {}), ElementsAre(Refused));
+}
+
+TEST_F(SSOClient, TakesNoAnswerToAnEarlierRequestForTheSameAccount) {
+  m_forwarding = false;
+  Check(L"10001", Digest("sesame"));
+  const DataBag earlier = m_lastAnswer;
+  ASSERT_TRUE(earlier.Get(SSOAnswer::kSucceeded));
+
+  m_forwarding = true;
+  EXPECT_THAT(Check(L"10001", Digest("wrong")), ElementsAre(Refused));
+  EXPECT_THAT(Answer(0x1980, earlier.ToBuffer()), IsEmpty());
 }
 
 TEST(LocateSSODll, PrefersTheSharedCopyUnlessTheOwnIsNewer) {

@@ -40,11 +40,14 @@ inline constexpr Key<CZvStringW> kAccessKey{L"strSSO_Init_strAccessKey"};
 namespace SSORequest {
 inline constexpr Key<DataBag> kLoginData{L"dataSpecifyLoginData"};
 inline constexpr Key<bool> kRememberLogin{L"bRememberPwdLogin"};  // Inside the login data.
+// The application's own number for the request, which its answer carries back.
+inline constexpr Key<DWORD> kRequest{L"dwSSO_In_Params_dwRequestID"};
 }  // namespace SSORequest
 
 namespace SSOAnswer {
 inline constexpr Key<CZvStringW> kAccount{L"strSSO_In_Params_strInAccountValue"};
 inline constexpr Key<SSOService> kService{L"dwSSO_In_Params_dwInServiceID"};
+inline constexpr Key<DWORD> kRequest{SSORequest::kRequest.name};
 inline constexpr Key<bool> kSucceeded{L"bSSO_Result_bSucceed"};
 inline constexpr Key<SSOError> kError{L"nSSO_Result_nErrorType"};
 }  // namespace SSOAnswer

@@ -42,11 +42,14 @@ bool CSSOClient::CheckAccount(const CZvStringW& account, const CZvBuffer& digest
   if (!m_platform || digest.GetSize() < kPasswordDigestSize) return false;
 
   m_checkedAccount = account;
+  // A new number even when no request goes out, so that no answer to an earlier one is taken for this one.
+  ++m_request;
   const auto context = CreateContext();
   if (!context) return false;
 
-  const DataBag parameters =
-      CreateData().Set(SSORequest::kLoginData, CreateData().Set(SSORequest::kRememberLogin, true));
+  const DataBag parameters = CreateData()
+                                 .Set(SSORequest::kLoginData, CreateData().Set(SSORequest::kRememberLogin, true))
+                                 .Set(SSORequest::kRequest, m_request);
   context->CheckAccount(m_appHandle, m_accessKey.c_str(), SSOAccountKind::Text, account.c_str(),
                         SSOPasswordKind::Digest, CreateBuffer(digest.Bytes().first(kPasswordDigestSize)), parameters);
   return true;
@@ -125,7 +128,9 @@ std::optional<AccountCheck> CSSOClient::ReadAnswer(const COPYDATASTRUCT& message
     return AccountCheck::Refused;
   }
   const CZvStringW account = answer.Get(SSOAnswer::kAccount);
-  if (!account.empty() && account != m_checkedAccount) return std::nullopt;
+  if (answer.Get(SSOAnswer::kRequest) != m_request || (!account.empty() && account != m_checkedAccount)) {
+    return std::nullopt;
+  }
   if (service == SSOService::CheckAccount) return ReadVerdict(answer);
 
   if (const auto context = CreateContext()) {

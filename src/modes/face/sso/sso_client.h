@@ -12,7 +12,7 @@ class CSSOClient {
 
   // False when no request was made, so that no answer will come.
   bool CheckAccount(const CZvStringW& account, const CZvBuffer& digest);
-  // An answer about any account but the checked one is dropped.
+  // An answer to any request but the latest is dropped.
   void OnCheckAccountResult(const COPYDATASTRUCT* message);
   void SaveCheckedAccountRecord() const;
 
@@ -30,6 +30,7 @@ class CSSOClient {
   DWORD m_appHandle = 0;
   CZvStringW m_accessKey;
   CZvStringW m_checkedAccount;
+  DWORD m_request = 0;  // The number of the latest request, which its answer carries.
 };
 
 // These use the one client of the process, which the first check makes.
