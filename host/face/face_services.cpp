@@ -33,20 +33,20 @@ STDMETHODIMP FaceServices::Ask(IWkFrame* owner, BOOL offerMessages, LPCWSTR acco
   return ReturnValue(choice, withMessages ? DeleteChoice::AccountAndMessages : DeleteChoice::Account);
 }
 
+// Each save writes whatever an earlier one could not, so the last says whether all of it is stored.
 STDMETHODIMP FaceServices::RememberLogin(LPCWSTR account, IZvBuffer* digest) {
   const auto entry = FindDirectoryAccount(AsView(account));
   if (!entry) return E_FAIL;
 
-  const bool remembered = RememberPassword(*m_accounts, entry->uin, AsBytes(digest));
   // Only the directory knows the number behind an address, and the account's name and picture.
   const bool isEmail = Util::Misc::IsEmailAccount(account);
-  const HRESULT saved = m_accounts->SaveAccountRecord(
+  m_accounts->SaveAccountRecord(
       entry->uin, DataBag::Create()
                       .Set(AccountRecord::kAccountValue, account)
                       .Set(AccountRecord::kAccountType, isEmail ? AccountType::Email : AccountType::Number)
                       .Set(AccountRecord::kNickName, entry->nickName)
                       .Set(AccountRecord::kHeadFile, Util::Misc::GetHeadFile100(entry->headPicture)));
-  return remembered ? saved : E_FAIL;
+  return RememberPassword(*m_accounts, entry->uin, AsBytes(digest)) ? S_OK : E_FAIL;
 }
 
 }  // namespace host

@@ -12,20 +12,22 @@ namespace {
 constexpr auto kAnswerDelay = 300ms;
 constexpr size_t kAccessKeySize = 16;
 
+// A password that was to be remembered and could not be is of no use to the application, which relies on it later.
 DataBag Judge(const CZvStringW& account, const CZvBuffer& digest, const DataBag& parameters) {
   const auto entry = FindDirectoryAccount(account);
   const bool accepted = entry && entry->Accepts(digest);
   const bool remember = parameters.Get(SSORequest::kLoginData).Get(SSORequest::kRememberLogin);
-  if (const auto keeper = QueryPlatformService<ISSOLoginKeeper>(); keeper && accepted && remember) {
-    keeper->RememberLogin(account.c_str(), digest.GetBuffer());
-  }
+  const auto keeper = QueryPlatformService<ISSOLoginKeeper>();
+  const bool kept =
+      !accepted || !remember || !keeper || SUCCEEDED(keeper->RememberLogin(account.c_str(), digest.GetBuffer()));
 
   const DataBag answer = DataBag::Create()
                              .Set(SSOAnswer::kAccount, account)
                              .Set(SSOAnswer::kService, SSOService::CheckAccount)
                              .Set(SSOAnswer::kRequest, parameters.Get(SSORequest::kRequest))
-                             .Set(SSOAnswer::kSucceeded, accepted);
-  return accepted ? answer : answer.Set(SSOAnswer::kError, SSOError::Refused);
+                             .Set(SSOAnswer::kSucceeded, accepted && kept);
+  if (!accepted) return answer.Set(SSOAnswer::kError, SSOError::Refused);
+  return kept ? answer : answer.Set(SSOAnswer::kError, SSOError::NotKept);
 }
 
 void SendAnswer(HWND window, const DataBag& answer) {

@@ -16,7 +16,8 @@ inline constexpr Key<DWORD> kEyes{L"pEyepos"};
 }  // namespace FaceImage
 
 // CheckAccountResult.
-enum class AccountCheck : DWORD { None = 0, Refused = 1, Verified = 2, TimedOut = 3 };
+// NotKept: the password was right, but could not be remembered for the face to sign in with.
+enum class AccountCheck : DWORD { None = 0, Refused = 1, Verified = 2, TimedOut = 3, NotKept = 4 };
 inline constexpr Key<AccountCheck> kAccountCheckResult{FaceEventData::kResult.name};
 
 inline constexpr wchar_t kFaceLog[] = L"facelogin";

@@ -1,3 +1,4 @@
+#include "host/face/face_services.h"
 #include "panel_fixture.h"
 #include "services/accounts.h"
 
@@ -145,7 +146,7 @@ TEST_F(Enrolment, DoesNotCallAnEnrolmentDoneThatCouldNotBeSaved) {
   ReachTheForm();
   Submit(L"10001", L"sesame");
   {
-    const UniqueHandle inUse = KeepConfigOpen();
+    const UniqueHandle inUse = KeepOpen();
     ASSERT_TRUE(inUse);
     m_clock.Advance(1s);
     ASSERT_TRUE(PumpUntil([&] { return TipIs(L"FaceLogin_BindFailed"); }));
@@ -159,6 +160,26 @@ TEST_F(Enrolment, DoesNotCallAnEnrolmentDoneThatCouldNotBeSaved) {
   m_clock.Advance(1s);
   ASSERT_TRUE(PumpUntil([&] { return TipIs(L"FaceLogin_BindSucceed"); }));
   EXPECT_TRUE(FindFaceLoginAccount(L"10001"));
+}
+
+TEST_F(Enrolment, FailsWhenThePasswordCannotBeRemembered) {
+  host::FaceServices::RegisterWith(m_platform);
+  SaveAccountRecord(10002, DataBag::Create());
+  ReachTheForm();
+  Submit(L"10001", L"sesame");
+  {
+    const UniqueHandle inUse = KeepOpen(L"Accounts.dat");
+    ASSERT_TRUE(inUse);
+    m_clock.Advance(1s);
+    EXPECT_TRUE(TipIs(L"FaceLogin_BindFailed"));
+    EXPECT_TRUE(IsEnabled(L"Account_Cbx2") && IsEnabled(L"SureOk"));
+    EXPECT_THAT(WaitForRequests(0), IsEmpty());
+  }
+
+  Click(L"SureOk");
+  m_clock.Advance(1s);
+  ASSERT_TRUE(PumpUntil([&] { return TipIs(L"FaceLogin_BindSucceed"); }));
+  EXPECT_TRUE(GetSavedLoginData(L"10001") && FindFaceLoginAccount(L"10001"));
 }
 
 // The account check answers at once, and the upload then goes nowhere.

@@ -4,8 +4,10 @@
 
 #include <gmock/gmock.h>
 
+#include <condition_variable>
 #include <mutex>
 
+#include "held_file.h"
 #include "host/core/platform.h"
 #include "host/face/face_request.h"
 #include "host/web/loopback_server.h"
@@ -24,9 +26,12 @@ class FacePanel : public testing::Test {
     LoadVisagepak();
     m_server.Route("/", [this](const host::HttpRequest& http) {
       const auto request = host::ParseFaceRequest(AsBytes(http.body)).value();
-      const std::lock_guard lock(m_mutex);
+      std::unique_lock lock(m_mutex);
       m_requests.emplace_back(request.type, request.account, request.pictures.size());
-      return host::HttpResponse{.body = m_reply};
+      // The reply of the moment when the request came.
+      std::string reply = m_reply;
+      m_released.wait(lock, [this] { return !m_holding; });
+      return host::HttpResponse{.body = std::move(reply)};
     });
     ZvStringBundle::SetString(L"platform:FaceLogin_postUrl", m_server.Url());
 
@@ -79,15 +84,18 @@ class FacePanel : public testing::Test {
     Click(L"SureOk");
   }
 
-  // So that no change to the face panel's configuration can be saved.
-  static UniqueHandle KeepConfigOpen() {
-    const CZvStringW file = Util::Sys::GetProfileDir() + L"\\Config\\SigndeckConfig.dat";
-    return UniqueHandle(CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
-  }
-
   void ReplyWith(std::string reply) {
     const std::lock_guard lock(m_mutex);
     m_reply = std::move(reply);
+  }
+
+  // Replies wait while this is set.
+  void HoldReplies(bool hold) {
+    {
+      const std::lock_guard lock(m_mutex);
+      m_holding = hold;
+    }
+    m_released.notify_all();
   }
 
   std::vector<Request> WaitForRequests(size_t count) {
@@ -109,6 +117,8 @@ class FacePanel : public testing::Test {
   FrameEventBinder<FacePanel> m_binder{this};
 
   std::mutex m_mutex;
+  std::condition_variable m_released;
+  bool m_holding = false;
   std::string m_reply = R"({"ret":0})";
   std::vector<Request> m_requests;
   host::LoopbackServer m_server;

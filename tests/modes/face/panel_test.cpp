@@ -165,7 +165,7 @@ TEST_F(FacePanel, LeavesTheKeyboardOnATileThatIsLeft) {
 
 TEST_F(FacePanel, DoesNotCallADeletionDoneThatCouldNotBeSaved) {
   Enter({L"10001"});
-  const UniqueHandle inUse = KeepConfigOpen();
+  const UniqueHandle inUse = KeepOpen();
   Click(L"deleteBtn");
   EXPECT_TRUE(TipIs(L"FaceLogin_DeleteFail") && FindFaceLoginAccount(L"10001"));
 }
@@ -173,7 +173,7 @@ TEST_F(FacePanel, DoesNotCallADeletionDoneThatCouldNotBeSaved) {
 TEST_F(FacePanel, GivesBackTheTileOfADeletionThatCouldNotBeSaved) {
   Enter({L"10001", L"10002"});
   Click(L"deleteBtn");
-  const UniqueHandle inUse = KeepConfigOpen();
+  const UniqueHandle inUse = KeepOpen();
   Click(L"Account1_Del");
   EXPECT_TRUE(TipIs(L"FaceLogin_DeleteFail") && FindFaceLoginAccount(L"10001"));
   EXPECT_EQ(TextOf(L"NickName1") + TextOf(L"NickName2"), L"1000110002");

@@ -21,7 +21,11 @@ enum class SSOService : DWORD {
 
 enum class SSOAccountKind : int { Text = 1 };
 enum class SSOPasswordKind : int { Digest = 2 };
-enum class SSOError : int { TimeOut = 1, Refused = 2 };
+enum class SSOError : int {
+  TimeOut = 1,
+  Refused = 2,
+  NotKept = 3,  // The password was right, but what the application asked to be remembered could not be.
+};
 
 namespace SSOHeader {
 inline constexpr Key<BYTE> kMainVersion{L"cAppIMHeaderMainVer"};

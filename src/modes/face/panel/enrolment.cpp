@@ -104,7 +104,11 @@ void CFaceSigndeck::OnCheckAccountResult(const DataBag& result) {
   EndAccountCheck();
   Util::MultiLogin::MarkLoginState(0, LoginState_Cancelled);
 
-  if (const AccountCheck verdict = result.Get(kAccountCheckResult); verdict != AccountCheck::Verified) {
+  if (const AccountCheck verdict = result.Get(kAccountCheckResult); verdict == AccountCheck::NotKept) {
+    // Without the remembered password the face could never sign the account in.
+    m_bindPending = false;
+    OnBindFailed(L"FaceLogin_BindFailed");
+  } else if (verdict != AccountCheck::Verified) {
     m_tip.Show(verdict == AccountCheck::TimedOut ? L"FaceLogin_CheckOverTime" : L"FaceLogin_InPutCorrectPwd", 5s);
     m_input.EnableInputControls(true);
     m_bindPending = false;
@@ -120,12 +124,12 @@ void CFaceSigndeck::OnBindReply(std::string_view body) {
   m_bindPending = false;
   if (const int ret = GetJsonInt(body, "ret"); ret != 0 && ret != kHttpOk) {
     WriteLog(LogLevel::Progress, kFaceLog, L"FLS_BindUser ret:%d", ret);
-    return OnBindFailed();
+    return OnBindFailed(L"FaceLogin_BindFailed");
   }
   // First, because a new account record takes its status from the enrolment.
   if (!AddFaceLoginAccount(m_bindAccount, m_input.GetStatus().value_or(static_cast<WORD>(OnlineStatus::Invisible)))) {
     WriteLog(LogLevel::Progress, kFaceLog, L"the enrolment could not be saved");
-    return OnBindFailed();
+    return OnBindFailed(L"FaceLogin_BindFailed");
   }
 
   if (!GetAccountInfo(m_bindAccount)) {
@@ -137,8 +141,8 @@ void CFaceSigndeck::OnBindReply(std::string_view body) {
   m_timers.SetTimeout(Timer::DetectAfterBind, 2s);
 }
 
-void CFaceSigndeck::OnBindFailed() {
-  m_tip.Show(L"FaceLogin_BindFailed", 20s, TipIcon::Plain);
+void CFaceSigndeck::OnBindFailed(LPCWSTR why) {
+  m_tip.Show(why, 20s, TipIcon::Plain);
   m_input.EnableInputControls(true);
 }
 

@@ -92,7 +92,7 @@ class CFaceSigndeck : public FrameWrapper<IFaceSigndeck> {
   void OnSureOk();
   void OnCheckAccountResult(const DataBag& result);
   void OnBindReply(std::string_view body);
-  void OnBindFailed();
+  void OnBindFailed(LPCWSTR why);
   void OnBindTimeOut();
   void AbandonBind();
   void EndAccountCheck();

@@ -30,7 +30,9 @@ bool IsKnownService(SSOService service) {
 AccountCheck ReadVerdict(const DataBag& answer) {
   if (answer.Get(SSOAnswer::kSucceeded)) return AccountCheck::Verified;
   const SSOError error = answer.Get(SSOAnswer::kError);
-  const AccountCheck verdict = error == SSOError::TimeOut ? AccountCheck::TimedOut : AccountCheck::Refused;
+  const AccountCheck verdict = error == SSOError::TimeOut   ? AccountCheck::TimedOut
+                               : error == SSOError::NotKept ? AccountCheck::NotKept
+                                                            : AccountCheck::Refused;
   WriteLog(LogLevel::Detail, kFaceLog, L"SSoCheckAccount ret:%u nErrType%d", verdict, error);
   return verdict;
 }
