@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "held_file.h"
 #include "host/core/platform.h"
 #include "services/accounts.h"
 
@@ -47,4 +48,27 @@ TEST(FaceAccountStore, ChangesOnlyTheStatusOfASavedAccount) {
   EXPECT_EQ(GetAccountInfo(L"10001").Get(AccountRecord::kState), 50);
   EXPECT_EQ(GetAccountInfo(L"10001").Get(AccountRecord::kNickName), L"Ada");
   EXPECT_FALSE(GetAccountInfo(L"10002"));
+}
+
+TEST(FaceAccountStore, KeepsNoChangeThatCouldNotBeSaved) {
+  {
+    const host::Platform platform;
+    ASSERT_TRUE(AddFaceLoginAccount(L"10001", 10));
+    {
+      const UniqueHandle inUse = KeepOpen();
+      ASSERT_TRUE(inUse);
+      EXPECT_FALSE(AddFaceLoginAccount(L"10001", 30));
+      EXPECT_FALSE(AddFaceLoginAccount(L"10002", 10));
+      EXPECT_FALSE(RemoveFaceLoginAccount(L"10001"));
+      EXPECT_THAT(GetFaceLoginAccounts(), ElementsAre(L"10001"));
+      EXPECT_EQ(GetFaceLoginAccountData(L"10001"), 10u);
+    }
+    // What the failed saves left in memory would go out with the next.
+    SetIfFaceLogin(true);
+  }
+
+  const host::Platform platform;
+  EXPECT_TRUE(GetIfFaceLogin());
+  EXPECT_THAT(GetFaceLoginAccounts(), ElementsAre(L"10001"));
+  EXPECT_EQ(GetFaceLoginAccountData(L"10001"), 10u);
 }

@@ -198,6 +198,36 @@ TEST_F(Enrolment, StartsAgainWhenTheServerIsDeadAndSaysWhyBeforeTheNextPictures)
   EXPECT_TRUE(Shows(L"introduceFrame"));
 }
 
+TEST_F(Enrolment, StaysWhereTheUserWentOnceTheFaceIsAdded) {
+  ReachTheForm();
+  Submit(L"10001", L"sesame");
+  m_clock.Advance(1s);
+  ASSERT_TRUE(PumpUntil([&] { return TipIs(L"FaceLogin_BindSucceed"); }));
+  Click(L"SureCancel");
+  m_clock.Advance(2s);
+  EXPECT_TRUE(Shows(L"Manager_Frame") && !Shows(L"Detect_Frame"));
+}
+
+TEST_F(Enrolment, TakesNoReplyToAnUploadThatTheUserLeft) {
+  ReachTheForm();
+  HoldReplies(true);
+  Submit(L"10001", L"sesame");
+  m_clock.Advance(1s);
+  WaitForRequests(1);
+  Click(L"SureCancel");
+  Click(L"startBindBtn");
+  CaptureAndGoOn();
+  // The left upload was to succeed, and the next one fails; by the end of the next, the first would have answered.
+  ReplyWith(R"({"ret":1})");
+  HoldReplies(false);
+
+  Submit(L"10001", L"sesame");
+  m_clock.Advance(1s);
+  ASSERT_TRUE(PumpUntil([&] { return TipIs(L"FaceLogin_BindFailed"); }));
+  EXPECT_EQ(WaitForRequests(2).size(), 2u);
+  EXPECT_FALSE(FindFaceLoginAccount(L"10001"));
+}
+
 TEST_F(Enrolment, CanBeCancelledWhileTheCheckOrTheUploadRuns) {
   ZvStringBundle::SetString(L"platform:FaceLogin_postUrl", host::LoopbackServer().Url());
   const WindowSubclass deaf(m_window.Handle(), [](HWND, UINT message, WPARAM, LPARAM) {
