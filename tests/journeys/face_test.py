@@ -143,12 +143,13 @@ class FaceLogin(Journey):
         self.wait_for_log("FLS_BindUser ret:-255")
         self.leave(panel, escapes=2)
 
-    def test_an_enrolment_that_the_server_does_not_answer_can_be_cancelled(self):
+    def test_an_enrolment_that_the_server_does_not_answer_gives_the_form_back_at_once(self):
         os.environ["YUVO_FACE_SERVER"] = UNREACHABLE_SERVER
         panel = self.open_face_panel("ada")
         self.capture_and_submit(panel, "10001", PASSWORD)
         self.wait_for_log("ondownload failed")
-        panel.wait_for_colour(RIGHT_BUTTON, BUTTON_OFF, "Add, while the face is being added")
+        panel.wait_for_colour(RIGHT_BUTTON, ACCENT, "Add, for another try")
+        self.assertEqual(panel.colour(FORM), PAGE)
         keys("Escape")
         panel.wait_for_colour(RIGHT_BUTTON, ACCENT, "the first view's main button")
         self.assertEqual(panel.colour(INTRODUCTION_BACKGROUND), NAVY)

@@ -123,8 +123,13 @@ TEST_F(Enrolment, GivesUpOnACheckThatIsNeverAnswered) {
   m_clock.Advance(30s);
   EXPECT_TRUE(Shows(L"CaptureFaceFrame") && TipIs(L"FaceLogin_TipTimeOUt"));
   EXPECT_FALSE(IsSSOCheckPending());
+  // The pictures wait until the user has read why they start again.
+  for (int i = 0; i < 5; ++i) SeeFace(FaceLoginEvents::CaptureFace);
+  EXPECT_TRUE(TipIs(L"FaceLogin_TipTimeOUt"));
 
   m_clock.Advance(3s);
+  SeeFace(FaceLoginEvents::CaptureFace);
+  EXPECT_THAT(TextOf(L"Content"), EndsWith(L"1/5"));
   CaptureAndGoOn();
   ClaimVerified();
   EXPECT_TRUE(TipIs(L"FaceLogin_BindTip"));
@@ -162,6 +167,19 @@ TEST_F(Enrolment, DoesNotCallAnEnrolmentDoneThatCouldNotBeSaved) {
   EXPECT_TRUE(FindFaceLoginAccount(L"10001"));
 }
 
+// The account check answers at once, and the upload then goes nowhere.
+TEST_F(Enrolment, SaysAtOnceThatTheServerCannotBeReachedAndKeepsThePictures) {
+  ZvStringBundle::SetString(L"platform:FaceLogin_postUrl", host::LoopbackServer().Url());
+  ReachTheForm();
+  Submit(L"10001", L"sesame");
+  m_clock.Advance(1s);
+  ASSERT_TRUE(PumpUntil([&] { return TipIs(L"FaceLogin_CheckOverTime"); }));
+  EXPECT_TRUE(IsEnabled(L"Account_Cbx2") && IsEnabled(L"SureOk"));
+
+  m_clock.Advance(30s);
+  EXPECT_TRUE(Shows(L"inputFrame") && !Shows(L"CaptureFaceFrame"));
+}
+
 TEST_F(Enrolment, FailsWhenThePasswordCannotBeRemembered) {
   host::FaceServices::RegisterWith(m_platform);
   SaveAccountRecord(10002, DataBag::Create());
@@ -180,22 +198,6 @@ TEST_F(Enrolment, FailsWhenThePasswordCannotBeRemembered) {
   m_clock.Advance(1s);
   ASSERT_TRUE(PumpUntil([&] { return TipIs(L"FaceLogin_BindSucceed"); }));
   EXPECT_TRUE(GetSavedLoginData(L"10001") && FindFaceLoginAccount(L"10001"));
-}
-
-// The account check answers at once, and the upload then goes nowhere.
-TEST_F(Enrolment, StartsAgainWhenTheServerIsDeadAndSaysWhyBeforeTheNextPictures) {
-  ZvStringBundle::SetString(L"platform:FaceLogin_postUrl", host::LoopbackServer().Url());
-  ReachTheForm();
-  Submit(L"10001", L"sesame");
-  m_clock.Advance(30s);
-  for (int i = 0; i < 5; ++i) SeeFace(FaceLoginEvents::CaptureFace);
-  EXPECT_TRUE(Shows(L"CaptureFaceFrame") && TipIs(L"FaceLogin_TipTimeOUt"));
-
-  m_clock.Advance(3s);
-  SeeFace(FaceLoginEvents::CaptureFace);
-  EXPECT_THAT(TextOf(L"Content"), EndsWith(L"1/5"));
-  Click(L"cancelCaptureBtn");
-  EXPECT_TRUE(Shows(L"introduceFrame"));
 }
 
 TEST_F(Enrolment, StaysWhereTheUserWentOnceTheFaceIsAdded) {

@@ -146,6 +146,14 @@ void CFaceSigndeck::OnBindFailed(LPCWSTR why) {
   m_input.EnableInputControls(true);
 }
 
+// A server that cannot be reached says so at once, rather than keeping the user waiting for the time-out. The pictures
+// stay, for the next try.
+void CFaceSigndeck::OnBindTransferFailed() {
+  if (!std::exchange(m_bindPending, false)) return;
+  m_timers.Erase(Timer::BindTimeOut);
+  OnBindFailed(L"FaceLogin_CheckOverTime");
+}
+
 void CFaceSigndeck::OnBindTimeOut() {
   EndAccountCheck();
   if (m_state != FaceState::AccountInput || !std::exchange(m_bindPending, false)) return;

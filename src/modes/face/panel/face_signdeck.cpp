@@ -211,8 +211,9 @@ void CFaceSigndeck::OnFaceLoginEvent(FaceLoginEvents id, IZvData* data) {
 
 // A reply counts only in the state that sent its request. That to an unbind request is never read.
 void CFaceSigndeck::OnServerReply(const FaceServerReply& reply) {
-  // Also a server that cannot be reached at all, so that the rebind view blames the connection and not the face.
+  // A cancel is the panel's own doing. A server that cannot be reached at all counts as a failure too.
   const bool failed = reply.result != HttpResult::Success && reply.result != HttpResult::Cancelled;
+  if (failed && m_state == FaceState::AccountInput && reply.request == FaceRequestType::Bind) OnBindTransferFailed();
   if (failed && m_state == FaceState::Detect) m_detectUploadFailed = true;
   if (reply.result != HttpResult::Success || reply.body.empty()) return;
 

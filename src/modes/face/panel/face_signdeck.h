@@ -93,6 +93,7 @@ class CFaceSigndeck : public FrameWrapper<IFaceSigndeck> {
   void OnCheckAccountResult(const DataBag& result);
   void OnBindReply(std::string_view body);
   void OnBindFailed(LPCWSTR why);
+  void OnBindTransferFailed();
   void OnBindTimeOut();
   void AbandonBind();
   void EndAccountCheck();
