@@ -85,7 +85,7 @@ TEST_F(FacePanel, OffersAnotherTryAfterHalfAMinuteOfDetection) {
   for (LPCWSTR tip : {L"FaceLogin_RebindInfo", L"FaceLogin_RebindInfo2"}) {
     ASSERT_TRUE(PumpUntil([&] { return TipIs(L"FaceLogin_Detecting") || (m_clock.Advance(10ms), false); }));
     for (int second = 0; second < 36; second += 4) {
-      EXPECT_TRUE(Shows(L"Detect_Frame") || second > 28);
+      EXPECT_TRUE((Shows(L"Detect_Frame") && TipIs(L"FaceLogin_Detecting")) || second > 28) << second;
       SetFrameSeen(false);
       ASSERT_TRUE(PumpUntil(IsFrameSeen));
       m_clock.Advance(4s);
@@ -96,7 +96,7 @@ TEST_F(FacePanel, OffersAnotherTryAfterHalfAMinuteOfDetection) {
   }
 }
 
-TEST_F(FacePanel, SaysThatTheServerCannotBeReachedRatherThanThatTheFaceIsUnknown) {
+TEST_F(FacePanel, SaysAtOnceThatTheServerCannotBeReachedRatherThanThatTheFaceIsUnknown) {
   ZvStringBundle::SetString(L"platform:FaceLogin_postUrl", host::LoopbackServer().Url());
   PlugInCamera(L"nobody");
   Enter({L"10001"});
@@ -104,11 +104,7 @@ TEST_F(FacePanel, SaysThatTheServerCannotBeReachedRatherThanThatTheFaceIsUnknown
   const size_t logged = ReadLog().size();
   SeeFace(FaceLoginEvents::DetectFace);
   ASSERT_TRUE(PumpUntil([&] { return ReadLog().find("ondownload failed", logged) != std::string::npos; }));
-  for (int second = 0; second <= 32; second += 4) {
-    SetFrameSeen(false);
-    ASSERT_TRUE(PumpUntil(IsFrameSeen));
-    m_clock.Advance(4s);
-  }
+  // At once, as a refused connection will not be accepted the next time either.
   EXPECT_TRUE(Shows(L"ReBindFrame") && TipIs(L"FaceLogin_CheckOverTime"));
 }
 

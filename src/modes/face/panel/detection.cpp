@@ -55,6 +55,13 @@ void CFaceSigndeck::OnDetectReply(std::string_view body) {
   PlayFaceSound(L"DetectSuccees.WAV");
 }
 
+// The rebind view then blames the connection and not the face. A server that refuses the connection will not take the
+// next face either, and is reported at once; one that is only slow gets the whole time.
+void CFaceSigndeck::OnDetectTransferFailed(HttpResult result) {
+  m_detectUploadFailed = true;
+  if (result == HttpResult::NetworkError) SetState(FaceState::Rebind);
+}
+
 void CFaceSigndeck::CheckDetectTime() {
   const bool isOverdue = m_state == FaceState::Detect && ZvClock::now() - m_detectStart > kDetectTime;
   if (isOverdue && SUCCEEDED(CheckVideoDevice()) && IsFrameSeen()) SetState(FaceState::Rebind);

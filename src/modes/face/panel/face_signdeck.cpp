@@ -214,7 +214,7 @@ void CFaceSigndeck::OnServerReply(const FaceServerReply& reply) {
   // A cancel is the panel's own doing. A server that cannot be reached at all counts as a failure too.
   const bool failed = reply.result != HttpResult::Success && reply.result != HttpResult::Cancelled;
   if (failed && m_state == FaceState::AccountInput && reply.request == FaceRequestType::Bind) OnBindTransferFailed();
-  if (failed && m_state == FaceState::Detect) m_detectUploadFailed = true;
+  if (failed && m_state == FaceState::Detect) OnDetectTransferFailed(reply.result);
   if (reply.result != HttpResult::Success || reply.body.empty()) return;
 
   if (m_state == FaceState::AccountInput && reply.request == FaceRequestType::Bind) OnBindReply(reply.body);

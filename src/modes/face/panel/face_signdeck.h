@@ -102,6 +102,7 @@ class CFaceSigndeck : public FrameWrapper<IFaceSigndeck> {
   void EnterDetect();
   void OnDetectFace(const DataBag& face);
   void OnDetectReply(std::string_view body);
+  void OnDetectTransferFailed(HttpResult result);
   void CheckDetectTime();
   void EnterRebind();
   void EnterDetected();

@@ -7,6 +7,7 @@ namespace {
 constexpr auto kFirstFrameTime = 5s;
 constexpr auto kNoVideoTipTime = 5000s;
 constexpr auto kProgressTipGap = 5s;
+constexpr auto kSearchTipTime = 10h;
 
 ZvClock::time_point g_lastProgressTip;
 
@@ -54,8 +55,9 @@ void CFaceSigndeck::OnCameraFrame() {
   // Frames still come for a moment after the fifth picture, when there is nothing more to look at.
   if (m_state == FaceState::Capture) ShowControl(FindChildControl(m_captureView, L"CaptureFaceInfo"));
 
+  // For the whole search, however long it takes: the next view has a text of its own.
   if (m_state == FaceState::Detect && !std::exchange(m_detectingTipShown, true)) {
-    m_tip.ShowBusy(L"FaceLogin_Detecting", 10s);
+    m_tip.ShowBusy(L"FaceLogin_Detecting", kSearchTipTime);
   }
   if (m_state == FaceState::Capture && !m_tip.IsHeld() && ZvClock::now() - g_lastProgressTip > kProgressTipGap) {
     ShowCaptureProgress();
