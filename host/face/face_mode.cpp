@@ -14,12 +14,12 @@ namespace host {
 FaceMode::FaceMode(const Platform& platform, const SigndeckLibrary& signdeck, LoopbackServer& site,
                    ILoginMainFrame* window)
     : m_window(window) {
-  FaceServices::RegisterWith(platform);
   const CZvStringW otherServer = Util::Sys::GetEnvironmentText(L"YUVO_FACE_SERVER");
   ZvStringBundle::SetString(L"platform:FaceLogin_postUrl", otherServer.empty() ? ServeFaceRequests(site) : otherServer);
 
   CComPtr<IWkFrame> mainPanel;
   window->GetMainPanel(&mainPanel);
+  FaceServices::RegisterWith(platform, mainPanel);
   signdeck.CreateInstance(CLSID_FaceSigndeck, IID_PPV_ARGS(&m_panel));
   if (!mainPanel || !m_panel) return;
 

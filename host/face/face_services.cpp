@@ -2,31 +2,33 @@
 
 #include <basekit/account.h>
 #include <directory/directory.h>
-#include <fwutil/message_box.h>
 #include <sharekit/fmt_string.h>
 #include <sharekit/string_bundle.h>
 
+#include "host/face/question_card.h"
 #include "host/login/saved_password.h"
 
 namespace host {
 
-void FaceServices::RegisterWith(const Platform& platform) {
-  const auto services = CreateComObject<FaceServices>(platform.GetAccounts());
+void FaceServices::RegisterWith(const Platform& platform, IWkFrame* panel) {
+  const auto services = CreateComObject<FaceServices>(platform.GetAccounts(), panel);
   platform.GetCore().RegisterService<IAgreementDialog>(services);
   platform.GetCore().RegisterService<IAccountDeleteDialog>(services);
   platform.GetCore().RegisterService<ISSOLoginKeeper>(services);
 }
 
-STDMETHODIMP FaceServices::Run(LPCWSTR title, LPCWSTR content, POINT, HWND owner) {
-  return Util::Misc::MessageBoxExByHwnd(owner, AsView(content), AsView(title), MB_YESNO) == IDYES ? S_OK : E_ABORT;
+// The card stands over the panel whatever the window that asks, and the place that it wishes for is its own.
+STDMETHODIMP FaceServices::Run(LPCWSTR title, LPCWSTR content, POINT, HWND) {
+  return AskOnCard(m_panel, {.title = CZvStringW(AsView(title)), .text = CZvStringW(AsView(content))}) ? S_OK : E_ABORT;
 }
 
 STDMETHODIMP FaceServices::Ask(IWkFrame* owner, BOOL offerMessages, LPCWSTR account, DeleteChoice* choice) {
   const auto confirm = [&](LPCWSTR question) {
     const CZvStringW text =
         CFmtString().PropertyStr(L"ACCOUNT", AsView(account)).DoFormat(ZvStringBundle::LoadStringW(question));
-    return Util::Misc::MessageBoxW(owner, text, ZvStringBundle::LoadStringW(L"platform:FaceHost_DeleteTitle"),
-                                   MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION) == IDYES;
+    return AskOnCard(
+        owner,
+        {.title = ZvStringBundle::LoadStringW(L"platform:FaceHost_DeleteTitle"), .text = text, .yesFirst = false});
   };
   if (!confirm(L"platform:FaceHost_DeleteQuestion")) return ReturnValue(choice, DeleteChoice::None);
   const bool withMessages = offerMessages && confirm(L"platform:FaceHost_DeleteMessages");

@@ -1,4 +1,5 @@
-// What face login asks of its host: two questions to the user, and a place for the password that was checked.
+// What face login asks of its host: two questions to the user, asked on cards over the panel, and a place for the
+// password that was checked.
 #pragma once
 
 #include <com/object.h>
@@ -16,9 +17,10 @@ class FaceServices : public CComObjectRoot<>,
  public:
   using Interfaces = InterfaceMap<IAgreementDialog, IAccountDeleteDialog, ISSOLoginKeeper>;
 
-  static void RegisterWith(const Platform& platform);
+  // The terms are shown over the panel.
+  static void RegisterWith(const Platform& platform, IWkFrame* panel);
 
-  explicit FaceServices(AccountService& accounts) : m_accounts(&accounts) {}
+  FaceServices(AccountService& accounts, IWkFrame* panel) : m_accounts(&accounts), m_panel(panel) {}
 
   STDMETHODIMP Run(LPCWSTR title, LPCWSTR content, POINT, HWND owner) override;
   STDMETHODIMP Ask(IWkFrame* owner, BOOL offerMessages, LPCWSTR account, DeleteChoice* choice) override;
@@ -26,6 +28,7 @@ class FaceServices : public CComObjectRoot<>,
 
  private:
   CComPtr<AccountService> m_accounts;
+  CComPtr<IWkFrame> m_panel;
 };
 
 }  // namespace host

@@ -165,7 +165,7 @@ class FaceLogin(Journey):
         panel.click(AGREE_BOX)
         panel.wait_for_colour(RIGHT_BUTTON, ACCENT, "Add, with the terms accepted")
         panel.click(TERMS_LINK)
-        self.window("Face sign-in terms")
+        self.wait_for_log("question asked: Face sign-in terms")
         keys("n")
         panel.wait_for_colour(RIGHT_BUTTON, BUTTON_OFF, "Add, with the terms declined")
 

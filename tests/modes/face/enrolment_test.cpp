@@ -181,7 +181,7 @@ TEST_F(Enrolment, SaysAtOnceThatTheServerCannotBeReachedAndKeepsThePictures) {
 }
 
 TEST_F(Enrolment, FailsWhenThePasswordCannotBeRemembered) {
-  host::FaceServices::RegisterWith(m_platform);
+  host::FaceServices::RegisterWith(m_platform, nullptr);
   SaveAccountRecord(10002, DataBag::Create());
   ReachTheForm();
   Submit(L"10001", L"sesame");
@@ -259,6 +259,33 @@ TEST_F(Enrolment, TakesTheTermsAsTheUserAnswersThem) {
     Click(L"linkAgree");
     EXPECT_EQ(IsChecked(Find<IWkCheckable>(L"Agree_Cbtn")), answer == S_OK);
     EXPECT_EQ(IsEnabled(L"SureOk"), answer == S_OK);
+  }
+}
+
+// The terms and the question whether to delete a saved account, as the host asks them: on a card over the panel.
+TEST_F(Enrolment, AsksTheHostsQuestionsOnACardThatTakesTheKeysOfAMessageBox) {
+  host::FaceServices::RegisterWith(m_platform, m_window.Panel());
+  const auto ask = [&](std::initializer_list<WPARAM> keys, const std::function<void()>& question) {
+    for (const WPARAM key : keys) PostMessageW(m_window.Handle(), WM_KEYDOWN, key, 0);
+    question();
+    EXPECT_FALSE(Find(L"Question"));
+  };
+  ReachTheForm();
+  // Yes has the keyboard, and each answer starts from the other state.
+  for (const auto& [key, accepted] :
+       {std::pair<WPARAM, bool>{'Y', true}, {'N', false}, {VK_RETURN, true}, {VK_ESCAPE, false}}) {
+    ask({key}, [&] { Click(L"linkAgree"); });
+    EXPECT_EQ(IsChecked(Find<IWkCheckable>(L"Agree_Cbtn")), accepted) << key;
+  }
+
+  // No has the keyboard here. The second question is whether its messages go too.
+  SaveAccountRecord(10002, DataBag::Create());
+  const auto item = Util::Wk::Create<IWkAccountItem>();
+  item->SetText(L"10002");
+  for (const auto keys : {std::initializer_list<WPARAM>{VK_RETURN}, {'Y', 'N'}}) {
+    const DataBag event = DataBag::Create().Set(WkKey::kItem, item);
+    ask(keys, [&] { RaiseFrameEvent(Find(L"Account_Cbx2"), WkEvent::kComboDeleteItem, event); });
+    EXPECT_EQ(GetAccountInfo(L"10002") != nullptr, keys.size() == 1);
   }
 }
 

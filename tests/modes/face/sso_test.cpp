@@ -59,7 +59,7 @@ class SSOClient : public testing::Test {
 }  // namespace
 
 TEST_F(SSOClient, VerifiesOnlyTheRightPasswordAndHasTheHostRememberIt) {
-  host::FaceServices::RegisterWith(m_platform);
+  host::FaceServices::RegisterWith(m_platform, nullptr);
 
   EXPECT_THAT(Check(L"10001", Digest("wrong")), ElementsAre(Refused));
   EXPECT_THAT(Check(L"19999", Digest("sesame")), ElementsAre(Refused));
