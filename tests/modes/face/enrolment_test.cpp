@@ -50,7 +50,7 @@ TEST_F(Enrolment, GoesFromFiveCapturesOverTheAccountCheckToDetection) {
   ReplyWith(R"({"ret":200})");
   Find<IWkOptionCtrl>(L"OptionCtrl2")->SetStatus(50);
   Submit(L"10001", L"sesame");
-  EXPECT_FALSE(IsEnabled(L"Account_Cbx2") || IsEnabled(L"SureOk"));
+  EXPECT_FALSE(IsEnabled(L"Account_Cbx2") || IsEnabled(L"Pwd_Ctrl2") || IsEnabled(L"SureOk"));
   m_clock.Advance(1s);
   ASSERT_TRUE(PumpUntil([&] { return TipIs(L"FaceLogin_BindSucceed"); }));
   EXPECT_THAT(WaitForRequests(1), ElementsAre(Request{FaceRequestType::Bind, L"10001", 5}));
@@ -260,6 +260,9 @@ TEST_F(Enrolment, TakesTheTermsAsTheUserAnswersThem) {
     EXPECT_EQ(IsChecked(Find<IWkCheckable>(L"Agree_Cbtn")), answer == S_OK);
     EXPECT_EQ(IsEnabled(L"SureOk"), answer == S_OK);
   }
+  // The form still says what it is for when the user comes back from reading.
+  m_clock.Advance(10min);
+  EXPECT_TRUE(TipIs(L"FaceLogin_BindTip"));
 }
 
 // The terms and the question whether to delete a saved account, as the host asks them: on a card over the panel.

@@ -79,7 +79,8 @@ void CFaceAccountInput::Begin(const CZvStringW& account) {
 void CFaceAccountInput::EnableInputControls(bool enable) {
   m_enabled = enable;
   // Cancel stays, so that the user need not wait for a check or an upload that may never answer.
-  for (IWkWin* control : std::initializer_list<IWkWin*>{m_form.Box(), m_agree, m_remember, m_status, m_agreementLink}) {
+  for (IWkWin* control :
+       std::initializer_list<IWkWin*>{m_form.Box(), m_password, m_agree, m_remember, m_status, m_agreementLink}) {
     EnableControl(control, enable);
   }
   UpdateOkButton();

@@ -15,6 +15,7 @@ namespace {
 constexpr auto kCaptureReminderPeriod = 90s;
 constexpr auto kBindTime = 30s;
 constexpr auto kTimeOutTipTime = 3s;
+constexpr auto kFormTipTime = 10h;
 constexpr int kHttpOk = 200;
 
 }  // namespace
@@ -75,7 +76,8 @@ void CFaceSigndeck::EnterAccountInput() {
   m_bindPending = false;
   EndAccountCheck();
   m_timers.Erase(Timer::BindTimeOut);
-  m_tip.Show(L"FaceLogin_BindTip", 50s);
+  // Until the form is left: reading the terms and typing can take longer than any time that a tip could be given.
+  m_tip.Show(L"FaceLogin_BindTip", kFormTipTime);
 }
 
 void CFaceSigndeck::AttachInputFrame() {
