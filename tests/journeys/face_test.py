@@ -151,8 +151,7 @@ class FaceLogin(Journey):
         panel.wait_for_colour(RIGHT_BUTTON, ACCENT, "Add, for another try")
         self.assertEqual(panel.colour(FORM), PAGE)
         keys("Escape")
-        panel.wait_for_colour(RIGHT_BUTTON, ACCENT, "the first view's main button")
-        self.assertEqual(panel.colour(INTRODUCTION_BACKGROUND), NAVY)
+        panel.wait_for_colour(INTRODUCTION_BACKGROUND, NAVY, "the introduction")
 
     def test_the_terms_are_asked_for_and_declining_them_takes_the_tick_back(self):
         panel = self.open_face_panel("ada")
