@@ -4,9 +4,6 @@
 #include <fwutil/api.h>
 #include <sharekit/string.h>
 
-struct IWkFrame;
-
 namespace Util::Misc {
 FWUTIL_API int MessageBoxExByHwnd(HWND owner, std::wstring_view text, std::wstring_view title, UINT style);
-FWUTIL_API int MessageBoxW(IWkFrame* owner, std::wstring_view text, std::wstring_view title, UINT style);
 }  // namespace Util::Misc
