@@ -19,7 +19,6 @@
 #include <wk/wk.h>
 
 #include "host/client/dialog_services.h"
-#include "host/client/find_control.h"
 #include "host/client/process_role.h"
 #include "host/client/signed_in_window.h"
 #include "host/network/net_setting_service.h"
@@ -42,7 +41,7 @@ bool RefuseToStart(const CZvStringW& reason) {
 // A panel in a process of its own, which shows the account and does not sign in by itself.
 bool StartPanelFor(const CZvStringW& account) {
   const CZvStringW program = Util::Sys::GetModulePath(nullptr);
-  CZvStringW commandLine = Util::Sys::QuoteArgument(program) + L" /noAutoLogin " +
+  CZvStringW commandLine = Util::Sys::QuoteArgument(program) + L" " + CZvStringW(kNoAutoLoginArgument) + L" " +
                            Util::Sys::QuoteArgument(CZvStringW(kAccountArgument) + account);
   STARTUPINFOW startup{.cb = sizeof(startup)};
   PROCESS_INFORMATION started{};
@@ -53,13 +52,6 @@ bool StartPanelFor(const CZvStringW& account) {
   // Nothing here waits for the panel.
   const UniqueHandle process(started.hProcess), thread(started.hThread);
   return true;
-}
-
-// The view that a panel shows from its creation when it signs an account in at start.
-bool ShowsSigningIn(ILoginMainFrame* frame) {
-  BOOL hidden = TRUE;
-  const auto view = Find<IWkWin>(frame, L"Loginning_Frame");
-  return view && SUCCEEDED(view->IsHidden(&hidden)) && !hidden;
 }
 
 // Also ends on a WM_QUIT that was posted to a window.
@@ -103,9 +95,7 @@ Client::~Client() {
 
 int Client::Run(std::span<const CZvStringW> arguments) {
   const auto loginArgument = FindLoginArgument(arguments);
-  const bool byFace = std::ranges::count(arguments, kFaceArgument) > 0;
-  const bool started = StartSigndeck() && (loginArgument ? EnterLoginProcess(*loginArgument)
-                                                         : ShowPanel(byFace, FindShownAccount(arguments)));
+  const bool started = StartSigndeck() && (loginArgument ? EnterLoginProcess(*loginArgument) : ShowPanel(arguments));
   return started ? RunMessageLoop() : EXIT_FAILURE;
 }
 
@@ -123,10 +113,12 @@ bool Client::StartSigndeck() {
   return m_manager || RefuseToStart(L"Signdeck.dll is missing or damaged");
 }
 
-bool Client::ShowPanel(bool byFace, const CZvStringW& account) {
+bool Client::ShowPanel(std::span<const CZvStringW> arguments) {
+  const bool byFace = std::ranges::count(arguments, kFaceArgument) > 0;
+  const CZvStringW account = FindShownAccount(arguments);
   Util::Misc::SetEnablePreload(true);
   // Without a window the panel has already told the user why.
-  if (byFace && !LayFacePanel()) return false;
+  if (byFace && !LayFacePanel(/*mayAutoLogin=*/!HasNoAutoLoginArgument(arguments))) return false;
 
   BOOL severalAccounts = FALSE;
   if (!byFace && account.empty()) m_manager->IsMultiLoginAllowed(&severalAccounts);
@@ -138,13 +130,16 @@ bool Client::ShowPanel(bool byFace, const CZvStringW& account) {
 }
 
 // Before the window first shows, so that its form never shows without the face panel on it. A panel that signs an
-// account in at start shows that from its creation, and has no form to lay the panel on.
-bool Client::LayFacePanel() {
+// account in at start shows that from its creation, and has no form to lay the panel on: its frame has loaded an
+// account that is set to sign in at start, and nothing on the command line holds the panel back.
+bool Client::LayFacePanel(bool mayAutoLogin) {
   CComPtr<ISigndeckHostSink> panel;
   HWND window = nullptr;
   if (FAILED(m_manager->GetHostSink(&panel)) || FAILED(panel->GetMainFrameWindow(&window))) return false;
   const CComPtr<ILoginMainFrame> frame = GetLoginFrame();
-  if (!ShowsSigningIn(frame)) m_faceMode.emplace(m_platform, m_signdeck, m_site, frame);
+  BOOL autoLogin = FALSE;
+  const bool signsInAtStart = mayAutoLogin && frame && SUCCEEDED(frame->GetAutoLoginFlag(&autoLogin)) && autoLogin;
+  if (!signsInAtStart) m_faceMode.emplace(m_platform, m_signdeck, m_site, frame);
   return true;
 }
 

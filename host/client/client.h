@@ -26,8 +26,8 @@ class Client {
 
  private:
   bool StartSigndeck();
-  bool ShowPanel(bool byFace, const CZvStringW& account);
-  bool LayFacePanel();
+  bool ShowPanel(std::span<const CZvStringW> arguments);
+  bool LayFacePanel(bool mayAutoLogin);
   bool EnterLoginProcess(std::wstring_view loginArgument);
   void OnSignedIn(const CZvStringW& account);
   void SignOut(const CZvStringW& account);

@@ -30,6 +30,13 @@ CZvStringW FindShownAccount(std::span<const CZvStringW> arguments) {
   return found == arguments.end() ? CZvStringW() : CZvStringW(found->substr(kAccountArgument.size()));
 }
 
+bool HasNoAutoLoginArgument(std::span<const CZvStringW> arguments) {
+  const std::wstring_view word = kNoAutoLoginArgument.substr(1);
+  return std::ranges::any_of(arguments.subspan(std::min<size_t>(arguments.size(), 1)), [word](std::wstring_view text) {
+    return (text.starts_with(L'/') || text.starts_with(L'-')) && EqualsNoCase(text.substr(1), word);
+  });
+}
+
 bool IsSingleLoginProcess() { return Util::MultiLogin::GetIfLoginProcess() && Util::MultiLogin::GetIfSingleLogin(); }
 
 }  // namespace host

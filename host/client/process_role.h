@@ -20,4 +20,9 @@ bool IsSingleLoginProcess();
 inline constexpr std::wstring_view kAccountArgument = L"/account:";
 CZvStringW FindShownAccount(std::span<const CZvStringW> arguments);
 
+// A panel started with "/noAutoLogin" shows its form even when an account is set to sign in at start. The panel reads
+// the word in either case, and after '-' as well.
+inline constexpr std::wstring_view kNoAutoLoginArgument = L"/noAutoLogin";
+bool HasNoAutoLoginArgument(std::span<const CZvStringW> arguments);
+
 }  // namespace host

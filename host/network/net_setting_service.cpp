@@ -75,11 +75,13 @@ class ProxyForm {
 
   void ShowVerdict(LPCWSTR key) const { SetLabel(m_element, L"Verdict", key ? LoadText(key) : CZvStringW()); }
 
+  // What the form lacks to name the proxy that it asks for; null when it lacks nothing.
+  LPCWSTR Gap() const { return UsesProxy() ? FindGap(AddressText(), PortText()) : nullptr; }
+
  private:
   CZvStringW AddressText() const { return Trim(ReadText(m_address, &IWkEdit::GetText)); }
   CZvStringW PortText() const { return Trim(ReadText(m_port, &IWkEdit::GetText)); }
   bool UsesProxy() const { return Read().Get(ProxySetting::kType) != ProxyType::None; }
-  LPCWSTR Gap() const { return UsesProxy() ? FindGap(AddressText(), PortText()) : nullptr; }
 
   // The card's OK waits for a whole form, and the verdict line says what is missing.
   void Refresh() const {
@@ -150,6 +152,8 @@ STDMETHODIMP NetSettingService::ApplySettings(IWkElement* element) {
   const ProxyForm form(element);
   const auto config = QueryPlatformService<IZvConfigService>();
   if (!form.IsWhole() || !config) return E_FAIL;
+  // The card's OK waits for a whole form, but the card is not ours: a proxy without its address or port is never kept.
+  if (form.Gap()) return E_INVALIDARG;
   form.Read()->CopyTo(OpenSettings());
   return config->SaveSection(kSection);
 }

@@ -101,14 +101,14 @@ class FaceLogin(Journey):
         panel.click(MANAGER_DELETE_BUTTON)
         wait(lambda: "10001".encode("utf-16-le") not in (self.profile / "FaceServer.dat").read_bytes(), "the unbind")
 
-    def film_the_start(self, until):
+    def film_the_start(self, until, *arguments):
         """The colours down the left of the card's body, in shots from the start of a client with "/face"."""
         left, top = centred_panel()
-        self.start("/face")
+        self.start("/face", *arguments)
         frames = film(left + FORM[0], top + BODY[0], BODY[1], until)
         return [set(frame) for frame in frames]
 
-    def test_the_face_page_is_the_first_thing_shown_and_no_sign_in_at_start_shows_it(self):
+    def test_the_face_page_is_the_first_thing_shown_unless_an_account_signs_in_at_start(self):
         os.environ["YUVO_CAMERA"] = "ada"
         frames = self.film_the_start(until=lambda: "spare ready" in self.log())
         self.assertFalse([frame for frame in frames if PAGE in frame], "the password form shown")
@@ -120,6 +120,13 @@ class FaceLogin(Journey):
         frames = self.film_the_start(until=lambda: find_windows("Yuvo - 10001"))
         self.assertFalse([frame for frame in frames if FACE_PAGE in frame], "the face page shown")
         self.assertIn({PAGE}, frames)
+        self.sign_out("10001")
+        self.wait_until_all_ended()
+
+        spares = self.log().count("spare ready")
+        frames = self.film_the_start(lambda: self.log().count("spare ready") > spares, "-NOAUTOLOGIN")
+        self.assertFalse([frame for frame in frames if PAGE in frame], "the password form shown")
+        self.assertIn({FACE_PAGE}, frames)
 
     def test_the_account_form_is_filled_in_by_keyboard_in_the_order_of_the_main_form(self):
         panel = self.open_face_panel("ada")

@@ -81,6 +81,12 @@ TEST_F(SettingsCard, OkWaitsForAWholeProxyAndTheCardSaysWhatIsMissing) {
   Click(L"Btn_OK");
   EXPECT_TRUE(IsOpen());
   EXPECT_EQ(kProxy.Open().Find(ProxySetting::kType), std::nullopt);
+
+  // As with a skin whose OK the host does not know by name.
+  Find(L"Btn_OK")->EnableWindow(TRUE);
+  Click(L"Btn_OK");
+  EXPECT_FALSE(IsOpen());
+  EXPECT_EQ(kProxy.Open().Find(ProxySetting::kType), std::nullopt) << "an incomplete proxy was stored";
 }
 
 TEST_F(SettingsCard, IsNotMadeWithoutTheHostsSettings) {
