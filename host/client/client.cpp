@@ -7,6 +7,7 @@
 #include <sharekit/handle.h>
 #include <sharekit/log.h>
 #include <sharekit/message_queue.h>
+#include <sharekit/string_bundle.h>
 #include <sharekit/system.h>
 #include <signdeck/class_ids.h>
 #include <signdeck/data_report_mgr.h>
@@ -75,6 +76,11 @@ Client::Client() {
   core.Subscribe(__uuidof(IReportExtension), GUID_NULL, 0, CComQIPtr<IUnknown>(m_usageReport));
   CreateComObject<PanelHost>(m_login, std::bind_front(&Client::OnSignedIn, this))->RegisterWith(core);
   core.RegisterService<INetSettingService>(CreateComObject<NetSettingService>());
+  // The deployment tests a proxy against an address that no proxy here can reach; a proxy on this machine can reach
+  // this process's own server.
+  if (const WORD port = m_site.Port()) {
+    ZvStringBundle::SetString(L"platform:HttpProxyTestUrl", Format(L"127.0.0.1:%u", static_cast<unsigned>(port)));
+  }
   ServeDialogs(core, m_site);
 
   const auto qrService = CreateComObject<QrService>(m_site);

@@ -6,6 +6,8 @@
 #include <signdeck/proxy_validate_mgr.h>
 #include <wk/wk.h>
 
+#include <memory>
+
 #include "host/client/event_listener.h"
 #include "host/client/find_control.h"
 #include "host/core/texts.h"
@@ -33,7 +35,11 @@ LPCWSTR FindGap(const CZvStringW& address, const CZvStringW& port) {
   return number && *number >= 1 && *number <= MAXWORD ? nullptr : L"HostProxy_PortRange";
 }
 
-// The controls hold all the state, so this is made anew whenever it is needed.
+// What the verdict line says beside its text.
+enum class Verdict { Note, Works, Fails };
+
+// The controls hold the settings, so this is made anew whenever it is needed. Copies of one form share whether it has
+// a test running.
 class ProxyForm {
  public:
   explicit ProxyForm(IWkElement* element) : m_element(element) {}
@@ -73,7 +79,20 @@ class ProxyForm {
     Listen(m_test, WkEvent::kClick, [form = *this](const DataBag&) { form.Test(); });
   }
 
-  void ShowVerdict(LPCWSTR key) const { SetLabel(m_element, L"Verdict", key ? LoadText(key) : CZvStringW()); }
+  void ShowVerdict(LPCWSTR key, Verdict verdict = Verdict::Note) const {
+    SetLabel(m_element, L"Verdict", key ? LoadText(key) : CZvStringW());
+    for (const auto& [shown, icon] : {std::pair{Verdict::Works, L"Works"}, {Verdict::Fails, L"Fails"}}) {
+      if (const auto picture = Find<IWkWin>(m_element, icon)) picture->SetHidden(verdict != shown);
+    }
+  }
+
+  // Only a verdict on the values that were tested is shown.
+  void EndTest(bool works, const CZvBuffer& tested) const {
+    *m_testing = false;
+    Refresh();
+    if (Read().ToBuffer() != tested) return;
+    works ? ShowVerdict(L"HostProxy_Works", Verdict::Works) : ShowVerdict(L"HostProxy_Fails", Verdict::Fails);
+  }
 
   // What the form lacks to name the proxy that it asks for; null when it lacks nothing.
   LPCWSTR Gap() const { return UsesProxy() ? FindGap(AddressText(), PortText()) : nullptr; }
@@ -83,11 +102,14 @@ class ProxyForm {
   CZvStringW PortText() const { return Trim(ReadText(m_port, &IWkEdit::GetText)); }
   bool UsesProxy() const { return Read().Get(ProxySetting::kType) != ProxyType::None; }
 
-  // The card's OK waits for a whole form, and the verdict line says what is missing.
+  // The card's OK and Test wait for a whole form, and the verdict line says what is missing. Test waits for the
+  // verdict on the last test as well.
   void Refresh() const {
     const bool usesProxy = UsesProxy();
-    for (IWkWin* control : std::initializer_list<IWkWin*>{m_address, m_port, m_test}) control->EnableWindow(usesProxy);
+    m_address->EnableWindow(usesProxy);
+    m_port->EnableWindow(usesProxy);
     const LPCWSTR gap = Gap();
+    m_test->EnableWindow(usesProxy && !gap && !*m_testing);
     if (m_ok) m_ok->EnableWindow(!gap);
     ShowVerdict(gap);
   }
@@ -106,6 +128,7 @@ class ProxyForm {
   CComPtr<IWkEdit> m_port = Find<IWkEdit>(m_element, L"Port");
   CComPtr<IWkButton> m_test = Find<IWkButton>(m_element, L"Test");
   CComPtr<IWkWin> m_ok = FindCardOk(m_element);
+  std::shared_ptr<bool> m_testing = std::make_shared<bool>(false);
 };
 
 class TestListener : public CComObjectRoot<>, public IProxyTestListener {
@@ -115,9 +138,7 @@ class TestListener : public CComObjectRoot<>, public IProxyTestListener {
   explicit TestListener(ProxyForm form) : m_form(std::move(form)) {}
 
   STDMETHODIMP OnProxyTestResult(ProxyTestResult code, int) override {
-    // A verdict on values that the user has changed since would mislead.
-    if (m_form.Read().ToBuffer() != m_tested) return S_OK;
-    m_form.ShowVerdict(code == ProxyTestResult::ProxyTestSuccess ? L"HostProxy_Works" : L"HostProxy_Fails");
+    m_form.EndTest(code == ProxyTestResult::ProxyTestSuccess, m_tested);
     return S_OK;
   }
 
@@ -131,6 +152,8 @@ void ProxyForm::Test() const {
   const DataBag settings = Read();
   const auto tester = QueryPlatformService<IProxyValidateMgr>();
   const bool started = tester && SUCCEEDED(tester->StartTest(settings, CreateComObject<TestListener>(*this)));
+  *m_testing = started;
+  Refresh();
   ShowVerdict(started ? L"HostProxy_Testing" : L"HostProxy_NotStarted");
 }
 

@@ -1,6 +1,6 @@
 // The client's network settings: a small proxy form that the panel puts on the back of its card. They are kept in the
-// node "Proxy" of the configuration section "Network", under the keys of ProxySetting. The card's OK stays off while
-// the form asks for a proxy that it does not name whole.
+// node "Proxy" of the configuration section "Network", under the keys of ProxySetting. The card's OK and the form's
+// Test stay off while the form asks for a proxy that it does not name whole, and such a proxy is never kept.
 #pragma once
 
 #include <com/object.h>

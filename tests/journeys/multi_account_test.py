@@ -1,5 +1,7 @@
 """Several accounts at once, and the settings on the back of the card."""
 
+import os
+
 from driver import *
 
 SETTINGS_BUTTON = (312, 17)
@@ -10,7 +12,17 @@ ACCOUNTS = ["10001", "10002", "10003"]
 # Where the focus ring passes just left of each tile's picture, or of the add button that takes the tile's place.
 TILE_RINGS = [(42, 148), (152, 148), (262, 148)]
 HTTP_PROXY = (121, 118)
+SOCKS5_PROXY = (193, 118)
 PROXY_ADDRESS = (140, 159)
+PROXY_PORT = (322, 159)
+TEST_BUTTON = (62, 203)
+# Inside the Test button, clear of its text.
+TEST_FACE = (30, 195)
+FIELD_OFF = "#EDF1F5"
+# In the verdict icon, clear of its mark.
+VERDICT_ICON = (117, 199)
+WORKS = "#2FB36A"
+FAILS = "#D93025"
 
 
 class MultiAccount(Journey):
@@ -125,3 +137,25 @@ class MultiAccount(Journey):
             self.wait_for_ok_button(panel, shown=whole)
         keys("Return")
         panel.wait_for_form()
+
+    def test_the_proxy_card_tells_a_real_proxy_that_works_from_a_port_where_none_listens(self):
+        panel = self.open_panel()
+        panel.click(SETTINGS_BUTTON)
+        self.wait_for_ok_button(panel)
+        panel.click(HTTP_PROXY)
+        panel.wait_for_colour(TEST_FACE, FIELD_OFF, "Test, while the form names no proxy")
+        panel.click(PROXY_ADDRESS)
+        write("127.0.0.1")
+        keys("Tab")
+        for proxy, port, verdict in (
+            (HTTP_PROXY, os.environ["TINYPROXY_PORT"], WORKS),
+            (SOCKS5_PROXY, os.environ["DANTED_PORT"], WORKS),
+            (SOCKS5_PROXY, "9", FAILS),
+        ):
+            panel.click(proxy)
+            panel.click(PROXY_PORT)
+            keys("ctrl+a")
+            write(port)
+            panel.wait_for_colour(TEST_FACE, WHITE, "Test, with a whole proxy")
+            panel.click(TEST_BUTTON)
+            panel.wait_for_colour(VERDICT_ICON, verdict, f"the verdict on port {port}")

@@ -5,6 +5,7 @@
 
 #include "host/network/net_setting_service.h"
 #include "services/config.h"
+#include "services/proxy_validate_mgr.h"
 #include "support/stage.h"
 
 namespace {
@@ -87,6 +88,30 @@ TEST_F(SettingsCard, OkWaitsForAWholeProxyAndTheCardSaysWhatIsMissing) {
   Click(L"Btn_OK");
   EXPECT_FALSE(IsOpen());
   EXPECT_EQ(kProxy.Open().Find(ProxySetting::kType), std::nullopt) << "an incomplete proxy was stored";
+}
+
+TEST_F(SettingsCard, OffersTestForAWholeProxyAndNotWhileATestRuns) {
+  m_platform.GetCore().RegisterService<IProxyValidateMgr>(CreateComObject<CZvProxyValidateMgr>());
+  Open();
+  const auto offered = [this](LPCWSTR name) { return ReadValue(Find(name), &IWkWin::IsEnabled) != FALSE; };
+  const auto shown = [this](LPCWSTR name) { return IsControlShown(Find(name)); };
+  Click(L"Http");
+  EXPECT_FALSE(offered(L"Test"));
+  Find<IWkEdit>(L"Address")->SetText(L"127.0.0.1");
+  EXPECT_FALSE(offered(L"Test"));
+  Find<IWkEdit>(L"Port")->SetText(L"9");  // Nothing listens there.
+  ASSERT_TRUE(offered(L"Test"));
+
+  Click(L"Test");
+  EXPECT_EQ(TextOf(L"Verdict"), L"Testing...");
+  EXPECT_FALSE(offered(L"Test"));
+  ASSERT_TRUE(PumpUntil([&] { return TextOf(L"Verdict") == L"The proxy does not work."; }));
+  EXPECT_TRUE(offered(L"Test"));
+  EXPECT_TRUE(shown(L"Fails"));
+  EXPECT_FALSE(shown(L"Works"));
+
+  Find<IWkEdit>(L"Port")->SetText(L"");
+  EXPECT_FALSE(shown(L"Fails")) << "a verdict on another proxy";
 }
 
 TEST_F(SettingsCard, IsNotMadeWithoutTheHostsSettings) {

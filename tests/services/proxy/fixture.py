@@ -3,6 +3,7 @@
 HTTP_OPEN, SOCKS_OPEN          let everybody through
 HTTP_PASSWORD, SOCKS_PASSWORD  want the user "ada" with the password "lovelace"
 HTTP_DENYING, SOCKS_DENYING    speak their protocol and refuse the request
+HTTP_DIRECT                    lets everybody through to this machine itself, with no stand-in for the Internet
 SILENT                         accepts connections and never answers
 DEAD                           refuses connections
 """
@@ -35,7 +36,7 @@ def tinyproxy(port, upstream, rule):
     return ["tinyproxy", "-d", "-c"], f"""
 Listen {LOOPBACK}
 Port {port}
-Upstream http {LOOPBACK}:{upstream}
+{f"Upstream http {LOOPBACK}:{upstream}" if upstream else ""}
 {rule}
 """
 
@@ -69,43 +70,46 @@ def is_listening(port):
         return probe.connect_ex((LOOPBACK, port)) == 0
 
 
+def bound_socket(cleanup):
+    bound = cleanup.enter_context(socket.socket())
+    bound.bind((LOOPBACK, 0))
+    return bound
+
+
+def start(cleanup, folder, server, *settings, env=None):
+    """Starts a server on a free port of loopback until the cleanup, and gives the port."""
+    with bound_socket(cleanup) as reserved:
+        port = reserved.getsockname()[1]
+    command, configuration = server(port, *settings)
+    (folder / f"{port}.conf").write_text(configuration)
+    process = subprocess.Popen([*command, folder / f"{port}.conf"], env=env, **wine.QUIET)
+    cleanup.callback(process.wait)
+    cleanup.callback(process.terminate)
+    wine.wait_until(lambda: process.poll() is not None or is_listening(port), command[0])
+    if process.poll() is not None:
+        raise RuntimeError(f"{command[0]} did not start with:{configuration}")
+    return port
+
+
 @contextlib.contextmanager
 def provide(folder):
     with contextlib.ExitStack() as cleanup:
-
-        def bound_socket():
-            bound = cleanup.enter_context(socket.socket())
-            bound.bind((LOOPBACK, 0))
-            return bound
-
-        def start(server, *settings, env=None):
-            with bound_socket() as reserved:
-                port = reserved.getsockname()[1]
-            command, configuration = server(port, *settings)
-            (folder / f"{port}.conf").write_text(configuration)
-            process = subprocess.Popen([*command, folder / f"{port}.conf"], env=env, **wine.QUIET)
-            cleanup.callback(process.wait)
-            cleanup.callback(process.terminate)
-            wine.wait_until(lambda: process.poll() is not None or is_listening(port), command[0])
-            if process.poll() is not None:
-                raise RuntimeError(f"{command[0]} did not start with:{configuration}")
-            return port
-
         internet = cleanup.enter_context(socketserver.ThreadingTCPServer((LOOPBACK, 0), Upstream))
         threading.Thread(target=internet.serve_forever, daemon=True).start()
         cleanup.callback(internet.shutdown)
         upstream = internet.server_address[1]
 
-        silent = bound_socket()
+        silent = bound_socket(cleanup)
         silent.listen()
         ports = {
-            "HTTP_OPEN": start(tinyproxy, upstream, ""),
-            "HTTP_PASSWORD": start(tinyproxy, upstream, f"BasicAuth {USER} {PASSWORD}"),
-            "HTTP_DENYING": start(tinyproxy, upstream, "ConnectPort 22"),
-            "SOCKS_OPEN": start(danted, folder, "none", "pass"),
-            "SOCKS_PASSWORD": start(danted, folder, "username", "pass", env=own_user_database(folder)),
-            "SOCKS_DENYING": start(danted, folder, "none", "block"),
+            "HTTP_OPEN": start(cleanup, folder, tinyproxy, upstream, ""),
+            "HTTP_PASSWORD": start(cleanup, folder, tinyproxy, upstream, f"BasicAuth {USER} {PASSWORD}"),
+            "HTTP_DENYING": start(cleanup, folder, tinyproxy, upstream, "ConnectPort 22"),
+            "HTTP_DIRECT": start(cleanup, folder, tinyproxy, None, ""),
+            "SOCKS_OPEN": start(cleanup, folder, danted, folder, "none", "pass"),
+            "SOCKS_PASSWORD": start(cleanup, folder, danted, folder, "username", "pass", env=own_user_database(folder)),
+            "SOCKS_DENYING": start(cleanup, folder, danted, folder, "none", "block"),
             "SILENT": silent.getsockname()[1],
-            "DEAD": bound_socket().getsockname()[1],
+            "DEAD": bound_socket(cleanup).getsockname()[1],
         }
         yield {name: str(port) for name, port in ports.items()}

@@ -4,10 +4,12 @@
 
 #include <gmock/gmock.h>
 #include <sharekit/handle.h>
+#include <sharekit/string_bundle.h>
 #include <sharekit/system.h>
 
 #include <array>
 
+#include "services/resources.h"
 #include "support/test_clock.h"
 
 namespace {
@@ -99,6 +101,18 @@ TEST_F(ProxyTester, TellsAWorkingProxyFromARefusingOrDeadOne) {
     ASSERT_TRUE(listener->Await(1));
     EXPECT_THAT(listener->heard, ElementsAre(expected));
   }
+}
+
+TEST_F(ProxyTester, ReachesATestAddressAtThePortThatItNames) {
+  const CZvStringW deployed = LoadPlatformString(L"HttpProxyTestUrl");
+  for (const auto& [target, expected] : {std::pair{L"SILENT", kWorks}, {L"DEAD", kFails}}) {
+    ZvStringBundle::SetString(L"platform:HttpProxyTestUrl", L"127.0.0.1:" + Util::Sys::GetEnvironmentText(target));
+    listener->heard.clear();
+    ASSERT_EQ(tester->StartTest(Request(Http, L"HTTP_DIRECT"), listener), S_OK);
+    ASSERT_TRUE(listener->Await(1));
+    EXPECT_THAT(listener->heard, ElementsAre(expected)) << target;
+  }
+  ZvStringBundle::SetString(L"platform:HttpProxyTestUrl", deployed);
 }
 
 TEST_F(ProxyTester, RefusesASecondTestUntilASilentProxyHasTimedOut) {

@@ -19,7 +19,9 @@ inline constexpr Key<CZvBuffer> kPassword{L"bufProxy_Password"};  // UTF-8.
 }  // namespace ProxySetting
 
 namespace ConnectTarget {
-inline constexpr Key<CZvBuffer> kHost{L"bufIP"};  // A name or an address, as UTF-16 without a terminator.
+// A name or an address, as UTF-16 without a terminator. One that names its port as well, as "127.0.0.1:8080" does,
+// is reached there and not at kPort.
+inline constexpr Key<CZvBuffer> kHost{L"bufIP"};
 inline constexpr Key<WORD> kPort{L"wPort"};
 inline constexpr Key<WORD> kCombine{L"bCombine"};  // Concerns the data of a connection; a test sends none.
 }  // namespace ConnectTarget

@@ -3,6 +3,7 @@
 #include <sharekit/network.h>
 #include <sharekit/timer.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "net/proxy_protocols.h"
@@ -92,6 +93,15 @@ class ProxyConnector : public CComObjectRoot<>, public Interface {
   ScopedTimer m_timeout;
 };
 
+// "name:port" and "[address]:port" name their port; a bare IPv6 address does not.
+bool NamesPort(std::string_view host) {
+  const size_t colon = host.rfind(':');
+  if (colon == host.npos || colon + 1 == host.size()) return false;
+  const std::string_view port = host.substr(colon + 1), name = host.substr(0, colon);
+  return std::ranges::all_of(port, [](char c) { return c >= '0' && c <= '9'; }) &&
+         (name.find(':') == name.npos || (name.starts_with('[') && name.ends_with(']')));
+}
+
 class HttpConnector : public ProxyConnector<IZvConnectTCP, IZvConnectTCPSink, &IZvConnectTCPSink::OnConnect> {
  public:
   STDMETHODIMP Connect(IZvData* data) override {
@@ -101,9 +111,9 @@ class HttpConnector : public ProxyConnector<IZvConnectTCP, IZvConnectTCPSink, &I
         Util::Convert::Utf8FromWS({reinterpret_cast<LPCWSTR>(units.GetData()), units.GetSize() / sizeof(wchar_t)});
     if (host.empty() || host.find_first_of(" \r\n") != host.npos) return E_INVALIDARG;
 
-    return Start([authority = host + ':' + std::to_string(target.Get(ConnectTarget::kPort))](Attempt& attempt) {
-      return OpenHttpTunnel(attempt.stream, attempt.credentials, authority);
-    });
+    const CZvStringA authority = NamesPort(host) ? host : host + ':' + std::to_string(target.Get(ConnectTarget::kPort));
+    return Start(
+        [authority](Attempt& attempt) { return OpenHttpTunnel(attempt.stream, attempt.credentials, authority); });
   }
 };
 
