@@ -54,6 +54,24 @@ TEST_F(LoginForm, ShowsWhatIsSavedOfAnAccount) {
   }
 }
 
+TEST_F(LoginForm, FollowsTheAccountThatTheKeysHighlightInTheListUntilEscape) {
+  Save(10001, kSavedRecord, false, 30);
+  Save(10003);
+  Open();
+  EnterAccountBox();
+  Send(WM_KEYDOWN, VK_F4);
+  Send(WM_KEYDOWN, VK_DOWN);
+  EXPECT_TRUE(ReadValue(Find<IWkComboBox>(L"Account_Cbx"), &IWkComboBox::GetDropState)) << "the list closed";
+  EXPECT_EQ(Account(), L"10001");
+  EXPECT_TRUE(Form().Get(LoginInfoData::kPwdEditRemember));
+  EXPECT_EQ(Form().Get(LoginInfoData::kStatus), 30);
+
+  Send(WM_KEYDOWN, VK_ESCAPE);
+  EXPECT_EQ(Account(), L"10003");
+  EXPECT_FALSE(Form().Get(LoginInfoData::kPwdEditRemember));
+  EXPECT_TRUE(ShowsForm()) << "Escape reached further than the list";
+}
+
 TEST_F(LoginForm, AnUntickedPasswordStaysForgottenWhenTheAccountComesBack) {
   Save(10001, kSavedRecord);
   Open();

@@ -56,12 +56,49 @@ TEST_F(AccountBox, TheEnterThatPicksARowDoesNotSignIn) {
 
   Press({VK_F4});
   Press({VK_DOWN});
+  Heard();
   Press({VK_RETURN});
   EXPECT_EQ(Text(), L"10003");
   EXPECT_THAT(Heard(), ElementsAre(L"selected", L"image"));
 
   Press({VK_RETURN});
   EXPECT_THAT(Heard(), ElementsAre(L"sign in"));
+}
+
+TEST_F(AccountBox, TheTextFollowsTheKeysThroughTheListAndEscapeAloneBringsItBack) {
+  Box()->SetText(L"10002");
+  Press({VK_MENU, VK_DOWN});
+  Press({VK_DOWN});
+  EXPECT_TRUE(Dropped());
+  EXPECT_EQ(Text(), L"10003");
+  EXPECT_THAT(Heard(), ElementsAre(L"selected", L"image"));
+  Press({VK_MENU, VK_UP});
+  EXPECT_FALSE(Dropped());
+  EXPECT_EQ(Text(), L"10003");
+
+  Press({VK_F4});
+  Press({VK_DOWN});
+  Press({VK_F4});
+  EXPECT_EQ(Text(), L"10004");
+
+  Press({VK_F4});
+  Press({VK_UP});
+  Press({VK_UP});
+  EXPECT_EQ(Text(), L"10002");
+  Heard();
+  Press({VK_ESCAPE});
+  EXPECT_FALSE(Dropped());
+  EXPECT_EQ(Text(), L"10004");
+  EXPECT_THAT(Heard(), ElementsAre(L"selected", L"image"));
+
+  Box()->SetText(L"1000");
+  Press({VK_F4});
+  Press({VK_DOWN});
+  EXPECT_EQ(Text(), L"10001");
+  Heard();
+  Press({VK_ESCAPE});
+  EXPECT_EQ(Text(), L"1000") << "typed text, which is no account";
+  EXPECT_THAT(Heard(), ElementsAre(L"selected"));
 }
 
 TEST_F(AccountBox, F4AndAltWithAnArrowDropTheListDownAndFoldItUp) {

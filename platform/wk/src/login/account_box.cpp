@@ -58,9 +58,13 @@ class AccountBox::Arrow : public Frame {
   AccountBox& m_box;
 };
 
+// As in Windows' own boxes, the text follows the rows that the keys pass over, and Escape brings back what was there.
 AccountBox::AccountBox()
-    : m_list(*this, L"AccountRow", std::bind_front(&AccountBox::Choose, this),
-             std::bind_front(&AccountBox::Delete, this)) {}
+    : m_list(*this, L"AccountRow",
+             {.choose = std::bind_front(&AccountBox::Choose, this),
+              .remove = std::bind_front(&AccountBox::Delete, this),
+              .follow = std::bind_front(&AccountBox::Choose, this),
+              .cancel = std::bind_front(&AccountBox::RestoreTextBeforeDrop, this)}) {}
 
 HRESULT AccountBox::FinalConstruct() {
   m_edit = static_cast<TextField*>(MakeElement<TextField>(L"AccountEdit", *this));
@@ -194,7 +198,19 @@ void AccountBox::DropDown() {
     if (!entry.cover) entry.cover = m_cover;
   }
   CloseBubbles(*this);
+  m_textBeforeDrop = Text();
   m_list.Open(entries, IndexOf(Text()));
+}
+
+void AccountBox::RestoreTextBeforeDrop() {
+  if (m_textBeforeDrop == Text()) return;
+  if (const int index = IndexOf(m_textBeforeDrop); index != PopupList::kNone) return Choose(index);
+
+  // A text that is no saved account stands for itself, with no picture of its own.
+  const Ref<Element> keep(this);
+  m_edit->SetContent(m_textBeforeDrop);
+  m_edit->Select(0, -1);
+  Raise(WkEvent::kComboSelected);
 }
 
 void AccountBox::Choose(int index) {

@@ -71,6 +71,7 @@ class AccountBox : public Control<IWkComboBox>, public IWkDropList {
   void OnArrowPressed();
   void DropDown();
   void Choose(int index);
+  void RestoreTextBeforeDrop();
   void Delete(int index);
   void OnTyped();
   void OnEditFocusChanged(bool focused, FocusCause cause);
@@ -81,6 +82,7 @@ class AccountBox : public Control<IWkComboBox>, public IWkDropList {
   std::vector<CComPtr<AccountItem>> m_items;
   CComPtr<IWkImage> m_cover;
   bool m_typedSinceFocus = false;
+  std::wstring m_textBeforeDrop;
 };
 
 }  // namespace wk

@@ -26,7 +26,8 @@ ListEntry EntryFor(const StatusChoice& choice) {
 }  // namespace
 
 StatusButton::StatusButton()
-    : m_menu(*this, L"StatusRow", std::bind_front(&StatusButton::Choose, this)), m_status(kStatuses[0].value) {}
+    : m_menu(*this, L"StatusRow", {.choose = std::bind_front(&StatusButton::Choose, this)}),
+      m_status(kStatuses[0].value) {}
 
 bool StatusButton::SetStatus(WORD status) {
   if (IndexOf(status) == std::ssize(kStatuses)) return false;

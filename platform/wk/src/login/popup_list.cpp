@@ -35,7 +35,7 @@ class PopupList::Row : public Frame {
   bool OnMouseDown(POINT, bool) override { return true; }
   void OnMouseMove(POINT) override { m_list.OnPointerOver(m_index); }
   void OnMouseUp(POINT, bool inside) override {
-    if (inside) m_list.Finish(m_list.m_choose, m_index);
+    if (inside) m_list.Finish(m_list.m_actions.choose, m_index);
   }
 
  private:
@@ -64,7 +64,7 @@ class PopupList::RemoveMark : public Button {
  public:
   RemoveMark(PopupList& list, int index) : m_list(list), m_index(index) {}
 
-  void Press() override { m_list.Finish(m_list.m_remove, m_index); }
+  void Press() override { m_list.Finish(m_list.m_actions.remove, m_index); }
   void OnMouseMove(POINT) override { m_list.OnPointerOver(m_index); }
 
  private:
@@ -97,7 +97,7 @@ void PopupList::Open(const std::vector<ListEntry>& entries, int highlighted) {
 
   for (int index = 0; index < std::ssize(rows); ++index) {
     rows[index]->Open(view);
-    if (!m_remove) continue;
+    if (!m_actions.remove) continue;
     if (const auto mark = MakeElement<RemoveMark>(L"RemoveMark", *this, index)) mark->Open(rows[index]);
   }
   if (highlighted != kNone) MoveHighlight(highlighted);
@@ -114,16 +114,21 @@ void PopupList::Highlight(int index) {
 bool PopupList::OnKeyDown(UINT key) {
   if (!m_view) return false;
   switch (key) {
-    case VK_UP: MoveHighlight(m_highlighted - 1); return true;
-    case VK_DOWN: MoveHighlight(m_highlighted + 1); return true;
-    case VK_PRIOR: MoveHighlight(m_highlighted - kMaxVisibleRows); return true;
-    case VK_NEXT: MoveHighlight(m_highlighted + kMaxVisibleRows); return true;
+    case VK_UP: MoveHighlightByKey(m_highlighted - 1); return true;
+    case VK_DOWN: MoveHighlightByKey(m_highlighted + 1); return true;
+    case VK_PRIOR: MoveHighlightByKey(m_highlighted - kMaxVisibleRows); return true;
+    case VK_NEXT: MoveHighlightByKey(m_highlighted + kMaxVisibleRows); return true;
     case VK_RETURN: ChooseHighlighted(); return true;
-    case VK_ESCAPE:
+    case VK_ESCAPE: {
+      const Ref<Element> keepOwner(&m_owner);
+      Close();
+      if (m_actions.cancel) m_actions.cancel();
+      return true;
+    }
     case VK_F4: Close(); return true;
     case VK_DELETE:
-      if (!m_remove || m_highlighted == kNone) return false;
-      Finish(m_remove, m_highlighted);
+      if (!m_actions.remove || m_highlighted == kNone) return false;
+      Finish(m_actions.remove, m_highlighted);
       return true;
     case VK_TAB:
       // Takes the row along, as in Windows' own boxes, and still moves the focus.
@@ -149,6 +154,13 @@ void PopupList::MoveHighlight(int index) {
   const int rowOffset = row.top - rows.front()->Bounds().top;
   if (row.top < visible.top) m_view->ScrollTo(rowOffset);
   if (row.bottom > visible.bottom) m_view->ScrollTo(rowOffset + Height(row) - Height(visible));
+}
+
+// Only the keys take the owner along: the pointer merely shows where a click would go.
+void PopupList::MoveHighlightByKey(int index) {
+  const int before = m_highlighted;
+  MoveHighlight(index);
+  if (m_highlighted != before && m_actions.follow) m_actions.follow(m_highlighted);
 }
 
 void PopupList::Finish(const Action& action, int index) {

@@ -22,10 +22,19 @@ class PopupList {
   static constexpr int kNone = -1;
   using Action = std::function<void(int index)>;
 
-  // `rowStyle` names the theme's style for the rows. They have a delete mark when there is a `remove` action. The list
-  // is closed before either action is called.
-  PopupList(Element& owner, std::wstring_view rowStyle, Action choose, Action remove = {})
-      : m_owner(owner), m_rowStyle(rowStyle), m_choose(std::move(choose)), m_remove(std::move(remove)) {}
+  struct Actions {
+    Action choose;
+    // The rows have a delete mark when there is one.
+    Action remove;
+    // For each row that the keys highlight, while the list stays open.
+    Action follow;
+    // Escape.
+    std::function<void()> cancel;
+  };
+
+  // `rowStyle` names the theme's style for the rows. The list is closed before choose, remove or cancel is called.
+  PopupList(Element& owner, std::wstring_view rowStyle, Actions actions)
+      : m_owner(owner), m_rowStyle(rowStyle), m_actions(std::move(actions)) {}
 
   // Under the owner, and at least as wide.
   void Open(const std::vector<ListEntry>& entries, int highlighted);
@@ -33,7 +42,7 @@ class PopupList {
   bool IsOpen() const { return m_view != nullptr; }
 
   void Highlight(int index);
-  void ChooseHighlighted() { Finish(m_choose, m_highlighted); }
+  void ChooseHighlighted() { Finish(m_actions.choose, m_highlighted); }
   // True when the list is open and took the key.
   bool OnKeyDown(UINT key);
 
@@ -44,12 +53,12 @@ class PopupList {
 
   void OnPointerOver(int index);
   void MoveHighlight(int index);
+  void MoveHighlightByKey(int index);
   void Finish(const Action& action, int index);
 
   Element& m_owner;
   std::wstring_view m_rowStyle;
-  Action m_choose;
-  Action m_remove;
+  Actions m_actions;
   ScrollElement* m_view = nullptr;
   int m_highlighted = kNone;
   POINT m_pointer{};
