@@ -7,6 +7,8 @@ from driver import *
 
 
 SIGNING_IN_LINE = (4, 205), (380, 22)
+# The last row of the header, which a message of one line reaches down to.
+HEADER_FOOT = (200, 83)
 
 
 def ink(picture):
@@ -36,6 +38,7 @@ class PasswordLogin(Journey):
         panel.sign_in("10001", "barley")
         self.wait_for_log("The account or the password is wrong")
         panel.wait_for_message()
+        self.assertEqual(panel.colour(HEADER_FOOT), DANGER_SOFT, "a strip of header below the message")
         self.wait_for_spare()
 
         write(PASSWORD)
