@@ -7,7 +7,8 @@ from driver import *
 SETTINGS_BUTTON = (312, 17)
 OK_BUTTON = (314, 272)
 ADD_BUTTONS = [(194, 148), (249, 148), (304, 148)]
-FIRST_CHECK_BOX = (51, 209)
+# In the first tile's check box, whether the name beside it is an account or a shorter nickname.
+FIRST_CHECK_BOX = (68, 209)
 ACCOUNTS = ["10001", "10002", "10003"]
 # Where the focus ring passes just left of each tile's picture, or of the add button that takes the tile's place.
 TILE_RINGS = [(42, 148), (152, 148), (262, 148)]

@@ -16,6 +16,15 @@ constexpr wchar_t kLayout[] = L"platformxtml:Signdeck2\\MultiSigndeck.xml|MultiS
 constexpr ZvClock::duration kMoment = 100ms;
 constexpr UINT kTileFadeSteps = 20;
 
+// The name takes what its text needs, up to what the tile can hold; a longer one ends in dots.
+void FitTileName(IWkTextLabel* name) {
+  constexpr int kLongestName = 84;
+  SIZE text{};
+  const CComQIPtr<IWkLinkLabel> label(name);
+  if (!label || FAILED(label->MeasureText(kLongestName, &text))) return;
+  name->SetSize(text.cx, ReadValue(name, &IWkWin::GetSize).cy);
+}
+
 }  // namespace
 
 STDMETHODIMP CMultiSigndeck::OnCreate(IWkElement* parent, IZvData*) {
@@ -170,6 +179,7 @@ void CMultiSigndeck::RefreshTiles(bool fadeIn) {
     CallIfPresent(tile.image, &IWkWin::SetMargin, {1, 1, 1, 1});
     CallIfPresent(tile.image, &IWkWin::Redraw, FALSE);
     SetControlText(tile.nickName, nickName.empty() ? entry.account : nickName);
+    FitTileName(tile.nickName);
     CallIfPresent(tile.status, &IWkOptionCtrl::SetStatus, entry.status);
     SetChecked(tile.enable, entry.enabled);
     if (fadeIn) CallIfPresent(tile.frame, &IWkWin::StartAnimation, CreateAlphaAnimation(0, 255, kTileFadeSteps));

@@ -195,6 +195,22 @@ TEST_F(Input, OnlyAWindowThatIsShownOpensItsSystemMenu) {
   KillTimer(nullptr, timer);
 }
 
+TEST_F(Input, ATextCutShortShowsItselfWholeUnderThePointerUnlessItHasATipOfItsOwn) {
+  TestClock clock;
+  Open(R"(<Label name="Cut" size="40,20" wrap="0" text="user@example.org"/>
+          <Label name="Whole" pos="0,30" size="140,20" wrap="0" text="user@example.org"/>
+          <Label name="Own" pos="0,60" size="40,20" wrap="0" text="user@example.org" tooltip="Explains"/>)");
+  const auto tipFor = [&](LPCWSTR name) {
+    PointAt(Find(L"Whole"), POINT{130, 10});  // Beyond its text, where a pointer is on no tip.
+    PointAt(Find(name));
+    clock.Advance(1s);
+    return ReadText(CComQIPtr<IWkTextLabel>(ChildOf(m_window, {3})), &IWkTextLabel::GetText);
+  };
+  EXPECT_EQ(tipFor(L"Cut"), L"user@example.org");
+  EXPECT_EQ(tipFor(L"Whole"), L"");
+  EXPECT_EQ(tipFor(L"Own"), L"Explains");
+}
+
 TEST_F(Input, TabStopsOnceInARadioGroupAtItsChoice) {
   Open(R"(<Button name="Before" size="80,20"/>
           <RadioGroup pos="0,30" stack="column"><Radio name="A"/><Radio name="B" checked="1"/><Radio name="C"/></RadioGroup>

@@ -62,13 +62,27 @@ SIZE TextElement::Measure(int width) {
           HeightOfLines(*flow.font, flow.lines.size()) + Vertical(m_look.padding)};
 }
 
+size_t TextElement::ShownLines(const Flow& flow) const {
+  const size_t fitting = std::max(1, (Height(Bounds()) + kLineGap) / (flow.font->Height() + kLineGap));
+  return std::min(flow.lines.size(), fitting);
+}
+
+std::wstring TextElement::Tooltip() const {
+  if (std::wstring own = Element::Tooltip(); !own.empty()) return own;
+  const Flow& flow = FlowAt(Width(Bounds()));
+  const int room = Width(Bounds()) - Horizontal(m_look.padding);
+  const bool cut = ShownLines(flow) < flow.lines.size() || std::ranges::any_of(flow.lines, [&](const Line& line) {
+                     return flow.boundaries[line.end] - flow.boundaries[line.begin] > room;
+                   });
+  return cut ? m_content.text : std::wstring();
+}
+
 std::vector<TextElement::Piece> TextElement::Pieces() const {
   const RECT room = Inset(LocalRect(), m_look.padding);
   const Flow& flow = FlowAt(Width(Bounds()));
   const Font& font = *flow.font;
   // Lines that would be cut off are left out, and an ellipsis says so.
-  const size_t fitting = std::max(1, (Height(Bounds()) + kLineGap) / (font.Height() + kLineGap));
-  const size_t shown = std::min(flow.lines.size(), fitting);
+  const size_t shown = ShownLines(flow);
   const int textHeight = HeightOfLines(font, shown);
   int y = textHeight > Height(room) ? Offset(Align::Center, Height(Bounds()), textHeight)
                                     : room.top + Offset(m_look.valign, Height(room), textHeight);

@@ -25,6 +25,8 @@ class TextElement : public Element {
   void OnFocusChanged(bool focused, FocusCause cause) override;
   // The words of the link that has the focus.
   RECT FocusArea() const override;
+  // A text that is cut short shows itself whole, unless the element has a tip of its own.
+  std::wstring Tooltip() const override;
 
  protected:
   // What a text that is set from outside becomes.
@@ -55,6 +57,8 @@ class TextElement : public Element {
   };
 
   const Flow& FlowAt(int width) const;
+  // How many of the lines fit in the height.
+  size_t ShownLines(const Flow& flow) const;
   std::vector<Piece> Pieces() const;
   const TextSpan* LinkAt(POINT point) const;
   std::vector<const TextSpan*> Links() const;

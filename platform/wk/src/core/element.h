@@ -118,7 +118,8 @@ class Element : public CComObjectRoot<>,
   bool Pressed() const;
   BYTE Alpha() const { return m_alpha; }
   void Fade(BYTE alpha);
-  const std::wstring& Tooltip() const { return m_tooltip; }
+  // What a tip under the pointer says; nothing when it is empty.
+  virtual std::wstring Tooltip() const { return m_tooltip; }
   const Look& GetLook() const { return m_look; }
 
   // Painting.
