@@ -26,7 +26,8 @@ STDMETHODIMP Picture::SetImageId(LPCWSTR id) {
   return Replace(!AsView(id).empty(), [&](Image& image) { return image.LoadFile(path.c_str()); });
 }
 
-// A picture that is fitted into its place is ringed where it is drawn, not around the room that it leaves.
+// A picture that is fitted into its place is ringed and bordered where it is drawn, not around the room that it
+// leaves.
 RECT Picture::FocusArea() const {
   IWkImage* const picture = GetLook().image.normal;
   SIZE size{};
@@ -34,6 +35,13 @@ RECT Picture::FocusArea() const {
     return Control::FocusArea();
   }
   return FitPicture(size, LocalRect(), *GetLook().fit);
+}
+
+void Picture::OnPaint(const Painter& painter) {
+  const State state = CurrentState();
+  m_look.PaintBackground(painter, LocalRect(), state);
+  m_look.PaintImage(painter, LocalRect(), state);
+  m_look.PaintBorder(painter, FocusArea(), state);
 }
 
 }  // namespace wk

@@ -16,6 +16,7 @@ class Picture : public Control<IWkImageCtrl> {
   STDMETHODIMP SetImageId(LPCWSTR id) override;
 
   RECT FocusArea() const override;
+  void OnPaint(const Painter& painter) override;
 
  private:
   // `load` fills a new image.
