@@ -84,6 +84,12 @@ TEST_F(Painting, AFadeToNothingEndsHiddenAndOpaque) {
   EXPECT_EQ(Pixel(10, 10), kRed);
 }
 
+TEST_F(Painting, AFittedPictureIsBorderedWhereItIsDrawn) {
+  Open(R"(<Image size="340,22" fit="fit" image="platformres:Host\operating_area.png" border="#FF0000"/>)");
+  EXPECT_EQ(Pixel(0, 11), kWhite);
+  EXPECT_EQ(Pixel(30, 11), kRed) << "the left edge of the picture, which is 280 wide";
+}
+
 TEST_F(Painting, ATurnedElementNarrowsAboutItsCentre) {
   Open(R"(<Frame name="Card" pos="50,50" size="200,100" background="#FF0000"/>)");
   const auto turn = Util::Wk::Create<IWkRenderObject>();
