@@ -58,11 +58,11 @@ CZvStringW LastErrorText() {
   return Format(L"error %lu, %s", error, Trim(text));
 }
 
-// The file's bag, or an empty one when the file is damaged; nothing when it is there but cannot be read.
+// The file's bag, or an empty one when the file is damaged; nothing when it is there but cannot be read, or not now.
 std::optional<DataBag> ReadStoreFile(const CZvStringW& path) {
   if (FS::GetFileSize(path).value_or(0) > kMaxStoreSize) return DataBag();
   const auto bytes = FS::ReadAll(path);
-  return bytes ? std::optional(DataBag::FromBuffer(*bytes)) : std::nullopt;
+  return bytes ? DataBag::Load(*bytes) : std::nullopt;
 }
 
 }  // namespace

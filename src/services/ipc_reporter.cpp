@@ -152,10 +152,14 @@ DataBag CIPCReporter::LoadCryptBuf(const CZvStringW& path) {
   const MutexLock lock = m_fileMutex.Lock(kFileMutexTimeout);
   if (!lock) return {};
   const auto content = FS::ReadAll(path);
+  const auto loaded = content ? DataBag::Load(*content) : std::nullopt;
+  const DWORD error = GetLastError();
   Log(L"LoadCryptBuf path:%s", path);
-  const DataBag counters = content ? DataBag::FromBuffer(*content) : DataBag();
+  const DataBag counters = loaded.value_or(DataBag());
   if (counters) {
     FS::DeleteFileW(path);
+  } else if (!loaded && error == ERROR_NOT_ENOUGH_MEMORY) {
+    Log(L"no room to load the counter file now; it waits for the next load");
   } else if (const auto aside = FS::SetAside(path)) {
     // Kept as the stores keep theirs, so that a file that a crash or a disk has damaged can still be looked at.
     Log(L"a damaged counter file is set aside as %s", *aside);

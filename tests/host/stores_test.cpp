@@ -2,6 +2,8 @@
 #include <sharekit/file.h>
 #include <sharekit/system.h>
 
+#include <cstring>
+
 #include "host/core/account_service.h"
 #include "host/core/config_service.h"
 #include "support/log_file.h"
@@ -105,6 +107,62 @@ TEST(BagStore, LeavesAFileAloneThatItCannotReadAndSavesLater) {
   busy.Reset();
   EXPECT_TRUE(store.Save());
   EXPECT_THAT(BagStore(StorePath()).Read().Keys(), SizeIs(2));
+}
+
+// Takes all of the address space but `room`, for as long as it lives.
+class ScarceMemory {
+ public:
+  explicit ScarceMemory(size_t room) {
+    m_blocks.reserve(1 << 16);
+    void* const kept = VirtualAlloc(nullptr, room, MEM_RESERVE, PAGE_NOACCESS);
+    for (size_t size = size_t{1} << 28; size >= 64 * 1024; size /= 2) {
+      while (m_blocks.size() < m_blocks.capacity()) {
+        void* const block = VirtualAlloc(nullptr, size, MEM_RESERVE, PAGE_NOACCESS);
+        if (!block) break;
+        m_blocks.push_back(block);
+      }
+    }
+    VirtualFree(kept, 0, MEM_RELEASE);
+  }
+  ~ScarceMemory() {
+    for (void* block : m_blocks) VirtualFree(block, 0, MEM_RELEASE);
+  }
+
+ private:
+  std::vector<void*> m_blocks;
+};
+
+// A store of many small fields: under a megabyte on the disk, and several times that in memory. A bag would take long
+// to gather them one by one, so the fields are copies of one, each with other digits in its name.
+CZvBuffer ManyFields(int count) {
+  const size_t head = DataBag::Create().ToBuffer().GetSize();  // The format's mark and the count of fields.
+  const CZvBuffer one = DataBag::Create().Set(Key<DWORD>{L"k00000"}, 1).ToBuffer();
+  const ByteSpan field = one.Bytes().subspan(head);
+  const size_t digits = field.size() - sizeof(DWORD) - sizeof(ZvType) - 5 * sizeof(wchar_t);
+  std::vector<BYTE> bytes(one.Bytes().begin(), one.Bytes().begin() + head);
+  std::memcpy(bytes.data() + head - sizeof(uint32_t), &count, sizeof(uint32_t));
+  for (int index = 0; index < count; ++index) {
+    const size_t at = bytes.size();
+    bytes.insert(bytes.end(), field.begin(), field.end());
+    const CZvStringW name = Format(L"%05d", index);
+    std::memcpy(bytes.data() + at + digits, name.data(), 5 * sizeof(wchar_t));
+  }
+  return CZvBuffer(bytes);
+}
+
+// A store that the process has no room to take in at the moment is sound, and must be there at the next try.
+TEST(BagStore, KeepsAFileThatTheMemoryLeftCannotHold) {
+  static constexpr int kFields = 40000;
+  const CZvBuffer bytes = ManyFields(kFields);
+  ASSERT_TRUE(FS::WriteAtomically(StorePath(), bytes));
+  ASSERT_THAT(DataBag::FromBuffer(bytes).Keys(), SizeIs(kFields));
+  EXPECT_TRUE(RunInOtherProcesses(1, [](int) {
+    BagStore store(StorePath());
+    const ScarceMemory scarce(2 << 20);
+    store.Read();
+  }));
+  EXPECT_EQ(FS::ReadAll(StorePath()), bytes);
+  EXPECT_FALSE(FS::IsFileExist(StorePath() + L".damaged"));
 }
 
 // Whatever any reader would set aside stays in memory instead, and the file keeps what it had.

@@ -27,10 +27,19 @@ class DataBag : public CComPtr<IZvData> {
 
   static DataBag Create() { return Util::Data::CreateZvData(); }
 
-  // Empty when the bytes are not a whole, well-formed bag.
-  static DataBag FromBuffer(const CZvBuffer& bytes) {
+  // Empty when the bytes are not a whole, well-formed bag, or when it would not fit in memory.
+  static DataBag FromBuffer(const CZvBuffer& bytes) { return Load(bytes).value_or(DataBag()); }
+
+  // Tells the two apart, for a file that must not be given up as damaged for want of memory: that bag is nothing at
+  // all, with ERROR_NOT_ENOUGH_MEMORY as the last error.
+  static std::optional<DataBag> Load(const CZvBuffer& bytes) {
     const DataBag bag = Create();
-    return SUCCEEDED(bag->LoadFromBuffer(bytes.GetBuffer())) ? bag : DataBag();
+    const HRESULT loaded = bag ? bag->LoadFromBuffer(bytes.GetBuffer()) : E_OUTOFMEMORY;
+    if (loaded == E_OUTOFMEMORY) {
+      SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+      return std::nullopt;
+    }
+    return SUCCEEDED(loaded) ? bag : DataBag();
   }
 
   CZvBuffer ToBuffer() const {
