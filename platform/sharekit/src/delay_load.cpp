@@ -66,11 +66,13 @@ const DelayedFunction* FindDelayed(const char* dll, const char* name) {
   return nullptr;
 }
 
-void LogFailure(const DelayLoadInfo& info, LPCWSTR what) {
+// The hook is called from the loader's C code, which no exception may cross: a line that cannot be had is left out.
+void LogFailure(const DelayLoadInfo& info, LPCWSTR what) noexcept try {
   const CZvStringW function =
       info.dlp.fImportByName ? Util::Convert::Utf8ToWS(info.dlp.szProcName) : Format(L"#%lu", info.dlp.dwOrdinal);
   ZvLog::Write(L"DelayLoad", Format(L"%s %s, needed for %s, error %lu", what, Util::Convert::Utf8ToWS(info.szDll),
                                     function, info.dwLastError));
+} catch (const std::exception&) {
 }
 
 }  // namespace
