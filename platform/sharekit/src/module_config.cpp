@@ -33,8 +33,9 @@ class ParsedFiles {
     if (!stamp) return {};
     auto& [readAt, entries] = m_files[path];
     if (readAt != stamp) {
+      // Stamped as it was before the read, so that a file replaced meanwhile is read again at the next setting.
       entries = ReadKeyValueFile(path);
-      readAt = StampOf(path);  // A file set aside as damaged is not read again.
+      readAt = stamp;
     }
     return entries;
   }
