@@ -121,6 +121,17 @@ class DelayedImports(unittest.TestCase):
         self.assertGreater(checked, 0, "no binary loads a DLL at the first call")
         self.assertGreater(checked_slots, 0, "no slot of a delayed function has a name")
 
+    def test_each_binary_that_delays_a_dll_has_our_failure_hook(self):
+        """Without it a missing DLL or function raises an exception in the middle of the call."""
+        delaying = [image for image in our_images(".dll", ".exe") if next(image.delayed_tables(), None)]
+        self.assertGreater(len(delaying), 0)
+        for image in delaying:
+            # The runtime's own hook is a null pointer among the zero-filled data.
+            hook = image.symbols.get("___pfnDliFailureHook2")
+            self.assertIsNotNone(hook, image.path.name)
+            self.assertEqual(image.section_of(hook), ".data", image.path.name)
+            self.assertEqual(image.section_of(image.word(hook) - image.base), ".text", image.path.name)
+
     def test_sharekit_exports_no_name_that_a_windows_dll_may_have(self):
         """It stands in for a delayed DLL that cannot be loaded, and no function may then be found in it."""
         sharekit = Image(Path(os.environ["TEST_APP"]) / "Sharekit.dll")
