@@ -35,25 +35,27 @@ std::vector<KeyValue> Parse(ByteSpan bytes) {
   return entries;
 }
 
-void SetAside(std::wstring_view path, std::wstring_view why) {
+void SetAside(std::wstring_view path, const CZvStringW& why) {
   const auto aside = FS::SetAside(path);
-  ZvLog::Write(L"Settings", Format(L"%s %s; its settings are not used, and it %s", CZvStringW(path), CZvStringW(why),
+  ZvLog::Write(L"Settings", Format(L"%s %s; its settings are not used, and it %s", CZvStringW(path), why,
                                    aside ? L"is set aside as " + *aside : CZvStringW(L"cannot be set aside")));
 }
 
 }  // namespace
 
-std::vector<KeyValue> ReadKeyValueFile(std::wstring_view path) {
+std::optional<std::vector<KeyValue>> ReadKeyValueFile(std::wstring_view path) {
   const auto size = FS::GetFileSize(path);
-  if (!size) return {};
+  if (!size) return std::vector<KeyValue>();
   if (*size > kMaxFileSize) {
     SetAside(path, Format(L"holds %I64u bytes, far more than a settings file", *size));
-    return {};
+    return std::vector<KeyValue>();
   }
   try {
-    return Parse(FS::ReadAll(path).value_or(CZvBuffer()));
+    const auto bytes = FS::ReadAll(path);
+    return bytes ? std::optional(Parse(*bytes)) : std::nullopt;
   } catch (const std::bad_alloc&) {
-    SetAside(path, L"could not be held in memory");
-    return {};
+    // Wanting memory says nothing of the file, which stays for the next read.
+    ZvLog::Write(L"Settings", Format(L"%s could not be held in memory", CZvStringW(path)));
+    return std::nullopt;
   }
 }

@@ -3,6 +3,7 @@
 
 #include <sharekit/string.h>
 
+#include <optional>
 #include <vector>
 
 struct KeyValue {
@@ -12,5 +13,6 @@ struct KeyValue {
 };
 
 // The file is UTF-8. A missing file has no entries; nor has one far larger than any of ours, which is set aside as
-// damaged, so that it costs nothing at the next start.
-std::vector<KeyValue> ReadKeyValueFile(std::wstring_view path);
+// damaged, so that it costs nothing at the next start. Nothing at all when the file is there but cannot be read for
+// the moment: another process holds it, or there is no memory for it.
+std::optional<std::vector<KeyValue>> ReadKeyValueFile(std::wstring_view path);

@@ -33,8 +33,11 @@ class ParsedFiles {
     if (!stamp) return {};
     auto& [readAt, entries] = m_files[path];
     if (readAt != stamp) {
+      // Until a file that cannot be read now has been read, what was read of it before holds.
+      auto read = ReadKeyValueFile(path);
+      if (!read) return entries;
+      entries = std::move(*read);
       // Stamped as it was before the read, so that a file replaced meanwhile is read again at the next setting.
-      entries = ReadKeyValueFile(path);
       readAt = stamp;
     }
     return entries;

@@ -37,7 +37,7 @@ class Bundles {
     const CZvStringW bundle(key.substr(0, key.find(L':')));
     if (!m_loaded.insert(bundle).second) return;
     for (const CZvStringW& file : FS::ListFiles(Util::Sys::GetInstallDir() + L"\\skin\\strings\\" + bundle)) {
-      for (const KeyValue& entry : ReadKeyValueFile(file))
+      for (const KeyValue& entry : ReadKeyValueFile(file).value_or(std::vector<KeyValue>()))
         Store(bundle + L':' + entry.name, WithLineBreaks(entry.value));
     }
   }

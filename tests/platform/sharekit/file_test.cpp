@@ -61,13 +61,22 @@ TEST(ModuleConfig, SetsAsideAFileFarTooLargeToBeOurs) {
   EXPECT_EQ(ModuleConfig::GetConfigFieldData(L"probe", L"One").Get(Key<CZvStringW>{L"key"}), L"1");
 }
 
+// While another process keeps the file to itself, what was read of it before holds, and it is read once it is free.
 TEST(ModuleConfig, ReadsAFileOnceUntilItChanges) {
   const CZvStringW path = Util::Sys::GetProfileDir() + L"\\probe.ini";
   ASSERT_TRUE(FS::WriteAtomically(path, AsBytes("[One]\nkey=1")));
+  const auto keepToItself = [&] {
+    return UniqueHandle(CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+  };
+  {
+    const UniqueHandle kept = keepToItself();
+    ASSERT_TRUE(kept);
+    EXPECT_FALSE(ModuleConfig::GetConfigFieldData(L"probe", L"One"));
+  }
   EXPECT_EQ(ModuleConfig::GetConfigFieldData(L"probe", L"One").Get(Key<CZvStringW>{L"key"}), L"1");
   {
-    const UniqueHandle unreadable(CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
-    ASSERT_TRUE(unreadable);
+    const UniqueHandle kept = keepToItself();
+    ASSERT_TRUE(kept);
     EXPECT_EQ(ModuleConfig::GetConfigFieldData(L"probe", L"One").Get(Key<CZvStringW>{L"key"}), L"1");
   }
   ASSERT_TRUE(FS::WriteAtomically(path, AsBytes("[One]\nkey=22")));
