@@ -158,8 +158,9 @@ DataBag CIPCReporter::LoadCryptBuf(const CZvStringW& path) {
   const DataBag counters = loaded.value_or(DataBag());
   if (counters) {
     FS::DeleteFileW(path);
-  } else if (!loaded && error == ERROR_NOT_ENOUGH_MEMORY) {
-    Log(L"no room to load the counter file now; it waits for the next load");
+  } else if (!content || (!loaded && error == ERROR_NOT_ENOUGH_MEMORY)) {
+    // Held open by another process, or no room to take it in: nothing says that it is damaged.
+    Log(L"the counter file cannot be loaded now (error %lu); it waits for the next load", error);
   } else if (const auto aside = FS::SetAside(path)) {
     // Kept as the stores keep theirs, so that a file that a crash or a disk has damaged can still be looked at.
     Log(L"a damaged counter file is set aside as %s", *aside);

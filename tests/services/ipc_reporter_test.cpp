@@ -4,6 +4,7 @@
 #include <sharekit/clock.h>
 #include <sharekit/convert.h>
 #include <sharekit/file.h>
+#include <sharekit/handle.h>
 
 #include <future>
 
@@ -102,6 +103,21 @@ TEST_F(Counters, ADamagedFileIsSetAsideAndLoadsNothing) {
   EXPECT_THAT(ReadLog(), HasSubstr("a damaged counter file is set aside as " +
                                    Util::Convert::Utf8FromWS(FS::ConvertToPureFile(path))));
   EXPECT_EQ(reporter->BeginLoad(L"10001"), E_FAIL);
+}
+
+TEST_F(Counters, AFileThatAnotherProcessHoldsIsLeftForTheNextLoad) {
+  const CZvStringW path = GetCounterFilePath(L"10001");
+  reporter->AddCount(7, 2);
+  ASSERT_EQ(reporter->SaveCounters(L"10001"), S_OK);
+  {
+    const UniqueHandle held(
+        CreateFileW(FS::ConvertToPureFile(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(held);
+    EXPECT_EQ(reporter->BeginLoad(L"10001"), E_FAIL);
+    EXPECT_THAT(ReadLog(), HasSubstr("the counter file cannot be loaded now"));
+  }
+  EXPECT_FALSE(FS::IsFileExist(path + L".damaged"));
+  EXPECT_EQ(reporter->BeginLoad(L"10001"), S_OK);
 }
 
 }  // namespace
