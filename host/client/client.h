@@ -5,7 +5,6 @@
 
 #include <span>
 
-#include "host/client/line_request_guard.h"
 #include "host/client/panel_host.h"
 #include "host/client/usage_report.h"
 #include "host/client/window_thread_watch.h"
@@ -33,7 +32,6 @@ class Client {
   void SignOut(const CZvStringW& account);
 
   WindowThreadWatch m_windowThreadWatch;
-  LineRequestGuard m_lineRequestGuard;
   Platform m_platform;
   Login m_login{m_platform.GetAccounts()};
   CComPtr<CComObject<UsageReport>> m_usageReport = CreateComObject<UsageReport>();

@@ -28,7 +28,8 @@
 namespace {
 
 constexpr UINT kPatienceMs = 3000;
-constexpr WORD kLineLength = 10;
+// A short line, and the longest that a request can ask for.
+constexpr std::array<WORD, 2> kLineLengths{10, 0xFFFF};
 constexpr int kRounds = 5;
 // Far more than a window thread's stack holds. Under Wine such a message is lost, and its sender waits in vain.
 constexpr std::array kLargeTexts{1'500'000, 3'000'000, 4'000'000};
@@ -93,13 +94,16 @@ int AskForLines(std::wstring_view title) {
   int answered = 0;
   for (int round = 0; round < kRounds; ++round) {
     for (const HWND window : WindowsOf(processes)) {
-      // The first WORD says how many characters the buffer takes.
-      wchar_t line[64] = {kLineLength};
-      DWORD_PTR copied = 0;
-      ++asked;
-      if (SendMessageTimeoutW(window, EM_GETLINE, 0, reinterpret_cast<LPARAM>(line), SMTO_ABORTIFHUNG, kPatienceMs,
-                              &copied)) {
-        ++answered;
+      for (const WORD length : kLineLengths) {
+        // The first WORD says how many characters the buffer takes.
+        std::vector<wchar_t> line(length);
+        line[0] = length;
+        DWORD_PTR copied = 0;
+        ++asked;
+        if (SendMessageTimeoutW(window, EM_GETLINE, 0, reinterpret_cast<LPARAM>(line.data()), SMTO_ABORTIFHUNG,
+                                kPatienceMs, &copied)) {
+          ++answered;
+        }
       }
     }
   }
