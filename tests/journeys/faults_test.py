@@ -124,6 +124,20 @@ class AnotherProgram(Journey):
             self.assertAllAnswered(self.outsider(command, "Yuvo - 10001"), processes=1)
         self.sign_out("10001")
 
+    def test_wine_still_passes_a_line_request_from_another_program_with_a_buffer_of_its_own(self):
+        """What the architecture says of line requests. Should this fail, Wine passes them as Windows does."""
+        receiver = self.start("line-window", "Line window", program="outsider.exe", stdout=subprocess.PIPE, text=True)
+        self.window("Line window")
+        report = self.outsider("ask-line", "Line window")
+        self.assertAllAnswered(report, processes=1)
+        found = re.search(r"(\d+) replies changed more than their answer, to requests for (\d+) or (\d+) ", report)
+        self.assertTrue(found, report)
+        # The window writes nothing, yet the asker's buffer comes back changed.
+        self.assertGreater(int(found[1]), 0, report)
+        # Nor does the room that the asker gives reach the window, which tells it before it answers.
+        room = int(re.fullmatch(r"handed room for (\d+) characters", receiver.stdout.readline().strip())[1])
+        self.assertNotIn(room, (int(found[2]), int(found[3])))
+
     def test_wine_still_drops_a_message_too_large_for_the_stack_and_says_so_to_the_loop(self):
         """What the client's message loops are written for. Should this fail, Wine delivers such messages now."""
         plain = self.start("plain-window", "Plain window", program="outsider.exe")

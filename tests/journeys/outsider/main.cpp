@@ -1,5 +1,8 @@
 // Another program on the desktop, doing to the client's windows what the client cannot prevent:
-//   outsider ask-line TITLE     asks each window of every process with a window of this title for a line of text
+//   outsider ask-line TITLE     asks each window of every process with a window of this title for a line of text, and
+//                               counts the replies that changed more of the buffer than the characters answered
+//   outsider line-window TITLE  shows a window of this title that answers each line request with no characters, and
+//                               prints for how many characters the buffer that it was handed says it has room
 //   outsider end-thread TITLE   ends the thread of the first window of this title, and only that thread
 //   outsider send-large TITLE   sends texts and data of several megabytes to each window of this title, then asks each
 //                               window of their processes whether it still answers
@@ -30,6 +33,8 @@ namespace {
 constexpr UINT kPatienceMs = 3000;
 // A short line, and the longest that a request can ask for.
 constexpr std::array<WORD, 2> kLineLengths{10, 0xFFFF};
+// Fills a line request's buffer after its first character, so that whatever the reply wrote there shows.
+constexpr wchar_t kUnwritten = 0xFFFF;
 constexpr int kRounds = 5;
 // Far more than a window thread's stack holds. Under Wine such a message is lost, and its sender waits in vain.
 constexpr std::array kLargeTexts{1'500'000, 3'000'000, 4'000'000};
@@ -87,27 +92,39 @@ int Report(const std::set<DWORD>& processes, size_t windows, int asked, int answ
   return processes.empty() ? 1 : 0;
 }
 
+// As EM_GETLINE takes it: the first character says how many the buffer holds.
+std::vector<wchar_t> LineBuffer(WORD length) {
+  std::vector<wchar_t> line(length, kUnwritten);
+  line[0] = length;
+  return line;
+}
+
 int AskForLines(std::wstring_view title) {
   const std::set<DWORD> processes = ProcessesOf(WindowsTitled(title));
   const size_t windows = WindowsOf(processes).size();
   int asked = 0;
   int answered = 0;
+  int overlong = 0;
   for (int round = 0; round < kRounds; ++round) {
     for (const HWND window : WindowsOf(processes)) {
       for (const WORD length : kLineLengths) {
-        // The first WORD says how many characters the buffer takes.
-        std::vector<wchar_t> line(length);
-        line[0] = length;
+        std::vector<wchar_t> line = LineBuffer(length);
         DWORD_PTR copied = 0;
         ++asked;
         if (SendMessageTimeoutW(window, EM_GETLINE, 0, reinterpret_cast<LPARAM>(line.data()), SMTO_ABORTIFHUNG,
                                 kPatienceMs, &copied)) {
           ++answered;
+          // Whatever lies past the characters answered should be as it was.
+          const auto first = static_cast<ptrdiff_t>(std::min<DWORD_PTR>(copied, length));
+          overlong += !std::equal(line.begin() + first, line.end(), LineBuffer(length).begin() + first);
         }
       }
     }
   }
-  return Report(processes, windows, asked, answered);
+  const int result = Report(processes, windows, asked, answered);
+  std::wprintf(L"%d replies changed more than their answer, to requests for %u or %u characters\n", overlong,
+               kLineLengths[0], kLineLengths[1]);
+  return result;
 }
 
 void SendLarge(HWND window, UINT message, const void* data) {
@@ -143,8 +160,15 @@ LRESULT CALLBACK PlainWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
   return DefWindowProcW(window, message, wParam, lParam);
 }
 
-int ShowPlainWindow(const wchar_t* title) {
-  const WNDCLASSW windowClass{.lpfnWndProc = PlainWindowProc, .lpszClassName = L"Plain"};
+LRESULT CALLBACK LineWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message != EM_GETLINE) return PlainWindowProc(window, message, wParam, lParam);
+  std::wprintf(L"handed room for %u characters\n", *reinterpret_cast<const WORD*>(lParam));
+  std::fflush(stdout);
+  return 0;
+}
+
+int ShowOwnWindow(const wchar_t* title, WNDPROC procedure) {
+  const WNDCLASSW windowClass{.lpfnWndProc = procedure, .lpszClassName = L"Outsider"};
   RegisterClassW(&windowClass);
   CreateWindowW(windowClass.lpszClassName, title, WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, nullptr, nullptr, nullptr,
                 nullptr);
@@ -217,7 +241,8 @@ int wmain(int count, wchar_t** arguments) {
   if (command == L"ask-line" && count == 3) return AskForLines(arguments[2]);
   if (command == L"end-thread" && count == 3) return EndThread(arguments[2]);
   if (command == L"send-large" && count == 3) return SendLargeMessages(arguments[2]);
-  if (command == L"plain-window" && count == 3) return ShowPlainWindow(arguments[2]);
+  if (command == L"plain-window" && count == 3) return ShowOwnWindow(arguments[2], PlainWindowProc);
+  if (command == L"line-window" && count == 3) return ShowOwnWindow(arguments[2], LineWindowProc);
   if (command == L"list" && count == 3) return List(arguments[2]);
   if (command == L"send" && count >= 4 && count <= 6) return Send(std::span(arguments + 2, arguments + count));
   if (command == L"answer-time" && count == 4) {
