@@ -51,7 +51,6 @@ inline void CloseLocalMemory(void* memory) { LocalFree(memory); }
 inline void CloseWindow(HWND window) { DestroyWindow(window); }
 inline void CloseGdiObject(HGDIOBJ object) { DeleteObject(object); }
 inline void CloseMemoryDC(HDC context) { DeleteDC(context); }
-inline void CloseHook(HHOOK hook) { UnhookWindowsHookEx(hook); }
 }  // namespace detail
 
 using UniqueHandle = UniqueResource<HANDLE, detail::CloseKernelHandle>;
@@ -61,7 +60,6 @@ using UniqueModule = UniqueResource<HMODULE, detail::CloseModule>;
 using UniqueView = UniqueResource<void*, detail::CloseView>;
 using UniqueWindow = UniqueResource<HWND, detail::CloseWindow>;
 using UniqueMemoryDC = UniqueResource<HDC, detail::CloseMemoryDC>;
-using UniqueHook = UniqueResource<HHOOK, detail::CloseHook>;
 template <class Pointer>
 using UniqueLocal = UniqueResource<Pointer, detail::CloseLocalMemory>;
 template <class Handle>
