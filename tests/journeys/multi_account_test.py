@@ -9,6 +9,9 @@ OK_BUTTON = (314, 272)
 ADD_BUTTONS = [(194, 148), (249, 148), (304, 148)]
 # In the first tile's check box, whether the name beside it is an account or a shorter nickname.
 FIRST_CHECK_BOX = (68, 209)
+CHECK_BOXES = [FIRST_CHECK_BOX, (178, 209), (288, 209)]
+# A window that ignores its close button for longer than this is stuck.
+CLOSING_TIME = 5
 ACCOUNTS = ["10001", "10002", "10003"]
 # Where the focus ring passes just left of each tile's picture, or of the add button that takes the tile's place.
 TILE_RINGS = [(42, 148), (152, 148), (262, 148)]
@@ -111,6 +114,49 @@ class MultiAccount(Journey):
         panel.wait_for_message()
         panel.click(ADD_BUTTONS[0])
         self.wait_for_ok_button(panel)
+
+    def ticked(self, panel):
+        """The corner of a box, which the tick leaves in the box's colour."""
+        return [panel.colour((x - 4, y - 5)) == ACCENT for x, y in CHECK_BOXES]
+
+    def close_quickly(self, window):
+        window.click(CLOSE_BUTTON)
+        started = time.monotonic()
+        window.wait_until_ended()
+        self.assertLess(time.monotonic() - started, CLOSING_TIME)
+
+    def test_accounts_that_are_signed_in_already_are_named_once_and_start_nothing(self):
+        for account in ACCOUNTS[:2]:
+            self.open_panel().sign_in(account)
+            self.window(f"Yuvo - {account}")
+        panel = self.open_list([PASSWORD] * 2, ACCOUNTS[:2])
+        started = len(self.processes())
+        panel.click(SIGN_IN_BUTTON)
+
+        panel.wait_for_message()
+        wait(lambda: self.ticked(panel) == [False, False, False], "both accounts to be unticked")
+        self.assertEqual([w.pid for w in find_windows(PANEL_TITLE)], [panel.pid])
+        self.assertEqual(len(self.processes()), started)
+        self.close_quickly(panel)
+
+    def test_after_a_lost_login_the_list_shows_who_is_signed_in_and_the_next_press_starts_only_the_rest(self):
+        accounts = [*ACCOUNTS[:2], "10009"]
+        panel = self.open_list([PASSWORD] * 3, accounts)
+        panel.click(SIGN_IN_BUTTON)
+        for attempt in range(2):
+            stuck = wait(lambda: self.processes("_2_RemPass"), "the login process of 10009")[0]
+            time.sleep(2)
+            kill(stuck)
+            panel.wait_for_message()
+            wait(lambda: self.ticked(panel) == [False, False, True], "only 10009 to stay ticked")
+            self.assertEqual([w.pid for w in find_windows(PANEL_TITLE)], [panel.pid])
+            if attempt == 0:
+                panel.press_sign_in_again()
+
+        self.assertEqual(len(self.processes("_1_RemPass")), 1, "the client of 10002, and no second process for it")
+        self.close_quickly(panel)
+        for account in ACCOUNTS[:2]:
+            self.sign_out(account)
 
     def test_the_card_turns_over_and_back_and_the_form_still_works(self):
         panel = self.open_panel()

@@ -151,11 +151,11 @@ TEST_F(LoginForm, RefusesWhatCannotSignIn) {
   EXPECT_EQ(Account(), L"");
 
   g_pMainFrame->LoadAccount(L"10001");
-  m_host->signedIn = 10001;
+  m_host->signedIn = {10001};
   PressLogin();
   EXPECT_THAT(Message(), HasSubstr(L"10001 is already signed in"));
 
-  m_host->signedIn = 0;
+  m_host->signedIn.clear();
   m_host->instances = 10;
   PressLogin();
   EXPECT_EQ(Message(), LoadPlatformString(L"Signdeck_ExceedAppNum"));
@@ -180,7 +180,7 @@ TEST_F(LoginForm, SignsInAtStartOnlyWhenNothingSpeaksAgainstIt) {
       {"a bare word", [] { GetCmdLineArgs().push_back(L"noAutoLogin"); }, nullptr, true, true},
       {"the option", [] { GetCmdLineArgs().push_back(L"-NOAUTOLOGIN"); }, nullptr, false, true},
       {"a bare digest", [this] { Save(10001, "a bare digest...", true); }, nullptr, false, true},
-      {"the account in use", [this] { m_host->signedIn = 10001; }, nullptr, false, true},
+      {"the account in use", [this] { m_host->signedIn = {10001}; }, nullptr, false, true},
       {"the host shows another", [] {}, L"10002", false, true},
       {"another signed in since", [this] { Save(10002); }, nullptr, false, false},
       {"several accounts", [] { WriteIfMultiLogin(true); }, nullptr, false, true},
@@ -188,7 +188,7 @@ TEST_F(LoginForm, SignsInAtStartOnlyWhenNothingSpeaksAgainstIt) {
   for (const auto& each : cases) {
     SCOPED_TRACE(each.what);
     GetCmdLineArgs().resize(1);
-    m_host->signedIn = 0;
+    m_host->signedIn.clear();
     Save(10001, kSavedRecord, /*autoLogin=*/true);
     each.arrange();
 

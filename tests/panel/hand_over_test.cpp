@@ -241,7 +241,83 @@ TEST_F(HandOver, SeveralAccountsGoOneAfterTheOtherAndALostOneIsNotPassedOverInSi
   SetEvent(m_started[1].ended);
   m_clock.Advance(200ms);
   EXPECT_FALSE(TakeQuit());
-  EXPECT_EQ(Message(), LoadPlatformString(L"Signdeck_LoginProcessLost"));
+  EXPECT_EQ(Message(), L"Signing in 10003 stopped unexpectedly. Try again.");
+}
+
+class SeveralAccounts : public HandOver {
+ protected:
+  SeveralAccounts() {
+    for (const DWORD uin : {10001, 10002, 10003}) Save(uin, kSavedRecord);
+    WriteMultiLoginAccounts({{L"10001", true}, {L"10002", true}, {L"10003", true}});
+    m_manager->ShowSigndeckMulti();
+    m_spare.emplace(IpcWnd_LoginProcess);
+  }
+
+  // The check boxes of the three tiles, as the user sees them.
+  static std::vector<bool> Ticked() {
+    std::vector<bool> ticked;
+    for (const LPCWSTR box : {L"EnableAccount1_Cbtn", L"EnableAccount2_Cbtn", L"EnableAccount3_Cbtn"})
+      ticked.push_back(IsChecked(Find<IWkCheckable>(box)));
+    return ticked;
+  }
+
+  // What the login process of the account does, as its client takes the seat.
+  void SignedIn(DWORD index) {
+    m_host->signedIn.insert(10001 + index);
+    MarkLoginState(index, LoginState_Succeeded);
+    m_clock.Advance(500ms);
+  }
+};
+
+TEST_F(SeveralAccounts, OnesSignedInAlreadyAreNamedInOneMessageAndNoneIsStarted) {
+  m_host->signedIn = {10001, 10003};
+  SetChecked(Find<IWkCheckable>(L"EnableAccount2_Cbtn"), false);
+  PressLogin();
+  m_clock.Advance(1s);
+  EXPECT_EQ(Message(), L"10001, 10003 are already signed in on this computer.");
+  EXPECT_FALSE(IsControlShown(Find(L"Loginning_Frame")));
+  EXPECT_EQ(m_spare->argument, L"");
+  EXPECT_EQ(m_started.size(), 1u);
+  EXPECT_EQ(Ticked(), std::vector({false, false, false}));
+}
+
+// The panel stays for what no other window says, and the list shows who is signed in by then.
+TEST_F(SeveralAccounts, TheOthersSignInAndASecondPressStartsOnlyThoseThatAreNot) {
+  m_host->signedIn = {10001};
+  PressLogin();
+  m_clock.Advance(1s);
+  EXPECT_EQ(m_spare->argument, L"");
+  ASSERT_EQ(m_started.size(), 2u);
+  EXPECT_THAT(m_started[1].commandLine, HasSubstr(L"_1_RemPass"));
+
+  SignedIn(1);
+  ASSERT_EQ(m_started.size(), 3u);
+  SetEvent(m_started[2].ended);
+  m_clock.Advance(1s);
+  EXPECT_FALSE(TakeQuit());
+  EXPECT_EQ(Message(),
+            L"10001 is already signed in on this computer. Signing in 10003 stopped unexpectedly. Try again.");
+  EXPECT_EQ(Ticked(), std::vector({false, false, true}));
+
+  PressLogin();
+  m_clock.Advance(1s);
+  ASSERT_EQ(m_started.size(), 4u) << "the spare has had no login yet";
+  EXPECT_THAT(m_started[3].commandLine, HasSubstr(L"_2_RemPass"));
+  SignedIn(2);
+  EXPECT_TRUE(TakeQuit());
+}
+
+TEST_F(SeveralAccounts, OneThatAnotherClientSignsInMeanwhileIsNotStartedEither) {
+  PressLogin();
+  m_clock.Advance(1s);
+  EXPECT_THAT(m_spare->argument, HasSubstr(L"_0_RemPass"));
+  m_host->signedIn = {10002};
+  SignedIn(0);
+  ASSERT_EQ(m_started.size(), 2u);
+  SignedIn(2);
+  EXPECT_FALSE(TakeQuit());
+  EXPECT_EQ(Message(), L"10002 is already signed in on this computer.");
+  EXPECT_EQ(Ticked(), std::vector({false, false, false}));
 }
 
 TEST_F(HandOver, EachFailureIsToldInItsOwnWay) {

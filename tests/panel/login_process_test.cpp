@@ -216,7 +216,7 @@ TEST_F(LoginProcess, AWithdrawnCodeQuestionClosesTheFrameAndAnswersWithWhatCameW
 // Its panel checked too, but another client has signed in since: the panel shows the refusal, and nothing stays.
 TEST_F(LoginProcess, ARefusedSpareTellsItsPanelWhyAndEnds) {
   const SharedMemory states = HoldStates();
-  m_host->signedIn = 10001;
+  m_host->signedIn = {10001};
   StartSpare();
   HandOver("*");
   EXPECT_FALSE(m_host->request);

@@ -6,6 +6,7 @@
 #include <signdeck/host_services.h>
 
 #include <deque>
+#include <set>
 
 #include "framework/controls.h"
 #include "framework/main_window.h"
@@ -35,14 +36,14 @@ class FakeHost : public CComObjectRoot<>,
   STDMETHODIMP QueryState(DWORD* state) override { return ReturnValue(state, 0); }
   STDMETHODIMP EndApplication() override { return ReturnValue(&ended, true); }
   STDMETHODIMP IsAccountLoggedIn(LPCWSTR, DWORD uin, BOOL* loggedIn, DWORD* running) override {
-    *loggedIn = uin != 0 && uin == signedIn;
+    *loggedIn = signedIn.contains(uin);
     return ReturnValue(running, instances);
   }
 
   DataBag request;
   bool cancelled = false;
   bool ended = false;
-  DWORD signedIn = 0;
+  std::set<DWORD> signedIn;
   DWORD instances = 0;
 
  private:

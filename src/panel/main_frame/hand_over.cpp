@@ -44,7 +44,9 @@ void CLoginMainFrame::LaunchAccount() {
   HandOver& attempt = *m_handOver;
   const LoginAccount& entry = m_accountList.entries[attempt.index];
   const bool cancelledInAdvance = attempt.index > 0 && GetFLoginState(attempt.index) & LoginState_Cancelled;
-  if (!entry.enabled || cancelledInAdvance) {
+  // Another client may have signed the account in since the button was pressed.
+  const bool refused = m_nMode == LoginMode::Multi && LeaveOutIfRefused(attempt.index, attempt.leftOut);
+  if (!entry.enabled || cancelledInAdvance || refused) {
     ++attempt.index;
     return;
   }
@@ -90,7 +92,7 @@ void CLoginMainFrame::WatchAccount() {
 
   if (reported || !running) {
     WriteLog(LogLevel::Detail, kHandOverLog, L"++m_dwIndex m_dwIndex:%u", attempt.index);
-    attempt.processLost |= !reported;
+    if (!reported) attempt.leftOut.lost.push_back(m_accountList.entries[attempt.index].account);
     attempt.launching = true;
     ++attempt.index;
   }
@@ -98,9 +100,16 @@ void CLoginMainFrame::WatchAccount() {
 }
 
 void CLoginMainFrame::FinishHandOver() {
-  if (m_handOver->processLost) return ShowLostProcessFailure();
-  // The process of an account that has failed shows that itself, as a panel of its own.
-  if (m_nMode == LoginMode::Multi) return Exit(/*hide=*/m_accountList.entries.size() > 1, /*report=*/false);
+  // The process of an account that has failed shows that itself, as a panel of its own. The panel stays only for
+  // what no other window tells, and then shows which accounts are signed in by now.
+  if (m_nMode == LoginMode::Multi) {
+    if (m_handOver->leftOut.IsEmpty()) return Exit(/*hide=*/m_accountList.entries.size() > 1, /*report=*/false);
+    const CZvStringW message = m_handOver->leftOut.Describe();
+    SetLoginState(LoginViewState::Idle);
+    LeaveOutRefusedAccounts();
+    return ShowPanelMessage(message);
+  }
+  if (!m_handOver->leftOut.lost.empty()) return ShowLostProcessFailure();
 
   const BYTE state = GetFLoginState(m_handOver->index - 1);
   if (state & LoginState_Succeeded) {

@@ -45,13 +45,16 @@ void CLoginMainFrame::StartLogin() {
 
   RefreshAccountList();
   const auto& accounts = m_accountList.entries;
+  AccountsLeftOut leftOut = m_nMode == LoginMode::Multi ? LeaveOutRefusedAccounts() : AccountsLeftOut{};
+
   const auto first = std::ranges::find_if(accounts, &LoginAccount::enabled);
   if (first == accounts.end()) {
+    if (!leftOut.IsEmpty()) return ShowPanelMessage(leftOut.Describe());
     return ShowPanelMessage(
         LoadPlatformString(accounts.empty() ? L"IDS_MULTI_LOGIN_NO_ACCOUNT" : L"IDS_MULTI_LOGIN_NO_ENABLE_ACCOUNT"));
   }
 
-  m_handOver.emplace(HandOver{});
+  m_handOver.emplace(HandOver{.leftOut = std::move(leftOut)});
   SetLoginingAccount(first->account);
   m_timers.SetInterval(Timer::LoginingDots, 500ms);
   SetLoginState(LoginViewState::Logining);
@@ -79,9 +82,39 @@ bool CLoginMainFrame::DoSingleLogin() {
 
   const auto refusal = FindLoginRefusal(m_strAccount);
   if (!refusal) return true;
+  ShowLoginRefusal(refusal->text);
+  return false;
+}
+
+// The account box keeps the account, and the keyboard, so that another one can be typed over it.
+void CLoginMainFrame::ShowLoginRefusal(const CZvStringW& text) {
   SetLoginState(LoginViewState::Idle);
-  ShowPanelMessage(refusal->text);
+  ShowPanelMessage(text);
   FocusControl(m_accountForm.Box());
   m_timers.Erase(Timer::FocusInput);
-  return false;
+}
+
+// An account of several that cannot sign in here now is not handed to a process; one that is signed in already is
+// unticked in the list, which the next press then leaves out. False when the account may sign in.
+bool CLoginMainFrame::LeaveOutIfRefused(size_t index, AccountsLeftOut& leftOut) {
+  LoginAccount& entry = m_accountList.entries[index];
+  if (!entry.enabled) return false;
+  const auto refusal = FindLoginRefusal(entry.account);
+  if (!refusal) return false;
+
+  leftOut.Refused(entry.account, *refusal);
+  entry.enabled = false;
+  if (refusal->code == LoginResult::AlreadyLoggedIn) UntickAccount(index);
+  return true;
+}
+
+AccountsLeftOut CLoginMainFrame::LeaveOutRefusedAccounts() {
+  AccountsLeftOut leftOut;
+  for (size_t index = 0; index < m_accountList.entries.size(); ++index) LeaveOutIfRefused(index, leftOut);
+  return leftOut;
+}
+
+void CLoginMainFrame::UntickAccount(size_t index) {
+  const CZvStringW name = Format(L"EnableAccount%u_Cbtn", index + 1);
+  SetChecked(FindChildControl<IWkCheckable>(m_controls.multiPanel, name.c_str()), false);
 }

@@ -11,6 +11,7 @@
 #include "framework/message_binder.h"
 #include "modes/qr/qr_panel.h"
 #include "panel/base/panel_base.h"
+#include "panel/main_frame/accounts_left_out.h"
 #include "panel/multi/multi_panel.h"
 #include "panel/processes/process_mgr.h"
 #include "services/bus_sinks.h"
@@ -111,7 +112,7 @@ class CLoginMainFrame : public CFwSigndeckBase, public MainFrameWrapper<ILoginMa
     bool launching = true;  // That account has no process yet.
     int mappingLength = 0;
     ClientProcess process;
-    bool processLost = false;     // One could not be started, or ended without a word.
+    AccountsLeftOut leftOut;
     bool terminateArmed = false;  // The next press of Cancel ends the process by force.
   };
 
@@ -194,6 +195,10 @@ class CLoginMainFrame : public CFwSigndeckBase, public MainFrameWrapper<ILoginMa
   void OnClickLoginButton();
   void StartLogin();
   bool DoSingleLogin();
+  void ShowLoginRefusal(const CZvStringW& text);
+  bool LeaveOutIfRefused(size_t index, AccountsLeftOut& leftOut);
+  AccountsLeftOut LeaveOutRefusedAccounts();
+  void UntickAccount(size_t index);
 
   // spare.cpp
   void StartSpareProcess();

@@ -1,11 +1,10 @@
 #include "panel/multi/multi_panel.h"
 
-#include <sharekit/fmt_string.h>
-
 #include "dialogs/simple_exception_frame.h"
 #include "framework/broken_skin.h"
 #include "framework/head_image.h"
 #include "framework/main_window.h"
+#include "panel/account_names.h"
 #include "services/accounts.h"
 #include "services/bus_events.h"
 #include "services/resources.h"
@@ -147,12 +146,8 @@ void CMultiSigndeck::LoadAccountList() {
 // the list, whose next save drops it for good; the user finds out why now, not when the tile is missed.
 void CMultiSigndeck::TellForgottenAccounts(const std::vector<CZvStringW>& accounts) {
   if (accounts.empty()) return;
-  CZvStringW names;
-  for (const CZvStringW& account : accounts) names += (names.empty() ? L"" : L", ") + account;
-  const LPCWSTR key = accounts.size() == 1 ? L"Multi_Forgotten" : L"Multi_ForgottenSeveral";
-
   const auto owner = GetMainPanel();
-  ShowSimpleMessage(CFmtString().PropertyStr(L"ACCOUNTS", names).DoFormat(LoadPlatformString(key)),
+  ShowSimpleMessage(FormatNamingAccounts(accounts, L"Multi_Forgotten", L"Multi_ForgottenSeveral"),
                     owner ? owner.Get() : this);
 }
 
