@@ -98,7 +98,11 @@ Verdict Login::SignIn(const Attempt& attempt) {
   // The panel has asked too, but another client may have signed in since.
   const Seat::Outcome seat = m_seat.Take(account.uin);
   if (seat == Seat::Outcome::AccountInUse) return Verdict::Failure(LoginResult::AlreadyLoggedIn);
-  if (seat == Seat::Outcome::NoneFree) return Verdict::Failure(LoginResult::Refused, L"Signdeck_ExceedAppNum");
+  if (seat == Seat::Outcome::NoneFree) {
+    const Verdict verdict = Verdict::Failure(LoginResult::Refused, L"Signdeck_ExceedAppNum");
+    verdict.failInfo.Set(LoginFailInfo::kRefusedHere, true);
+    return verdict;
+  }
 
   Util::Contact::SetSelf({
       .uin = account.uin,

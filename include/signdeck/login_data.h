@@ -39,6 +39,9 @@ inline constexpr Key<DWORD> kServerSubResult{L"dwSSOServerReturnSubResult"};
 inline constexpr Key<DataBag> kExceptionInfo{L"errPromptSubData"};
 inline constexpr Key<BYTE> kResult{L"cResult"};
 inline constexpr Key<LoginResult> kLoginRet{L"LoginRet"};  // Added on the way to the panel process.
+// The login was not begun, as this computer cannot take the account now; the prompt says why, as a panel's own check
+// before the login would have.
+inline constexpr Key<bool> kRefusedHere{L"bRefusedHere"};
 }  // namespace LoginFailInfo
 
 // Whoever takes an event of the client's login sets this to false in its bag.

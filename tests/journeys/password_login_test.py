@@ -9,6 +9,7 @@ from driver import *
 SIGNING_IN_LINE = (4, 205), (380, 22)
 # The last row of the header, which a message of one line reaches down to.
 HEADER_FOOT = (200, 83)
+TITLE_BAR = (200, 17)
 
 
 def ink(picture):
@@ -168,7 +169,8 @@ class TwoPanelsAtOnce(Journey):
     """Sign in pressed in two panels together, when only one of the two logins can succeed.
 
     Each panel checks at once, before either client has signed in, and each spare a moment later, when one of them
-    may have. Whichever check refuses, the panel where Sign in was pressed says so, and nothing else stays behind.
+    may have. Whichever check refuses, the panel where Sign in was pressed says so, keeps the keyboard in the account
+    box, and nothing else stays behind.
     """
 
     def press_together(self, accounts):
@@ -189,19 +191,22 @@ class TwoPanelsAtOnce(Journey):
         wait(lambda: len([p for p in panels if is_running(p.pid)]) == 1, "the panel that signed in to go")
         refused = next(p for p in panels if is_running(p.pid))
         refused.wait_for_message()
+        # The new client has the keyboard; the panel gets it back where it left it.
+        refused.click(TITLE_BAR)
+        refused.wait_for_focus(ACCOUNT_BOX)
         wait(lambda: len(self.processes()) == 3, "only the client, and the refused panel with one spare")
         self.assertEqual([w.pid for w in find_windows(PANEL_TITLE)], [refused.pid])
         return refused
 
     def test_the_same_account_in_two_panels(self):
         self.press_together(["10001", "10001"])
-        self.wait_for_log("error:0-9-0 10001 is already signed in")
 
     def test_two_accounts_for_the_last_free_seat(self):
         crowd = self.start("9", program="seat_holder.exe")
         self.wait_for_log("seats taken")
         refused = self.press_together(["10001", "10002"])
-        self.wait_for_log("error:0-3-0 Too many Yuvo windows")
+        # Not a failed login: none was begun.
+        self.assertNotIn("error:0-3-0", self.log())
 
         # The password went with the spare that was refused, and the new client has taken the keyboard.
         kill(crowd.pid)

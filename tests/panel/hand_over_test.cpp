@@ -338,6 +338,8 @@ TEST_F(HandOver, EachFailureIsToldInItsOwnWay) {
       {LoginResult::LoginAgain, info(), LoadPlatformString(L"ReLoginWnd_Prompt"), false, false},
       {LoginResult::PwdGuard, info(), L"No.", true, true},
       {LoginResult{99}, info(32).Set(LoginFailInfo::kServerSubResult, 0x112), L"No.", true, true},
+      // As the panel's own check says it.
+      {LoginResult::Refused, info().Set(LoginFailInfo::kRefusedHere, true), L"No.", false, true},
   };
 
   Open();

@@ -224,6 +224,7 @@ TEST_F(LoginProcess, ARefusedSpareTellsItsPanelWhyAndEnds) {
   const DataBag failure = IPCHandler::GetShareInfo(kShareLoginFailure);
   EXPECT_EQ(failure.Find(LoginFailInfo::kLoginRet), LoginResult::AlreadyLoggedIn);
   EXPECT_THAT(failure.Get(LoginFailInfo::kFailPrompt), HasSubstr(L"10001 is already signed in"));
+  EXPECT_TRUE(failure.Get(LoginFailInfo::kRefusedHere));
   EXPECT_THAT(m_panel->heard, Contains(kFailureNotice));
   EXPECT_FALSE(IsWindowVisible(Window()));
   EXPECT_TRUE(TakeQuit());

@@ -67,7 +67,7 @@ void CLoginMainFrame::OnSigndeckEvents(SigndeckEvents::EventIDs id, IZvData* dat
     case Login_OPPwdCreate:
       m_spareRestarts = 0;
       OnIpcPwdClientCreated();
-      m_async.Post(Async::FocusInput);
+      if (!std::exchange(m_bKeepAccountBoxFocus, false)) m_async.Post(Async::FocusInput);
       break;
 
     case Login_StartLogin: CallIfPresent(QueryPlatformService<ISigndeckMgr>(), &ISigndeckMgr::LoginWithSelfHash); break;

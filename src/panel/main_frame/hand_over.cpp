@@ -141,10 +141,13 @@ void CLoginMainFrame::OnChildLoginSucceeded() {
 }
 
 void CLoginMainFrame::ShowChildLoginFailure() {
-  SetLoginState(LoginViewState::Idle);
-  if (const DataBag failure = IPCHandler::GetShareInfo(kShareLoginFailure)) {
-    CFwSigndeckBase::OnLoginResult(failure.Get(LoginFailInfo::kLoginRet), failure);
+  const DataBag failure = IPCHandler::GetShareInfo(kShareLoginFailure);
+  if (failure.Get(LoginFailInfo::kRefusedHere)) {
+    m_bKeepAccountBoxFocus = true;
+    return ShowLoginRefusal(failure.Get(LoginFailInfo::kFailPrompt));
   }
+  SetLoginState(LoginViewState::Idle);
+  if (failure) CFwSigndeckBase::OnLoginResult(failure.Get(LoginFailInfo::kLoginRet), failure);
 }
 
 void CLoginMainFrame::ShowLostProcessFailure() {

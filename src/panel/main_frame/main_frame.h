@@ -252,6 +252,7 @@ class CLoginMainFrame : public CFwSigndeckBase, public MainFrameWrapper<ILoginMa
   CZvStringW m_strMappingName;
   ClientProcess m_spare;  // Only while it has no login.
   int m_spareRestarts = 0;
+  bool m_bKeepAccountBoxFocus = false;  // The next spare is not to take the keyboard from a refused account.
   std::optional<HandOver> m_handOver;
   DWORD m_dwChildIndex = 0;
 

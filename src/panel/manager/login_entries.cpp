@@ -96,8 +96,9 @@ HRESULT CSigndeckMgr::LoginWithMultiLoginDataAndHideUI_Internal(int mappingLengt
     // The panel checked as well, but another client may have signed in since. Where that panel waits for this one
     // login, it shows the refusal as it shows the login's own failures, and this process ends.
     if (HasSingleLoginSwitch()) {
-      return m_spMainFrame->OnLoginResult(refusal->code,
-                                          DataBag::Create().Set(LoginFailInfo::kFailPrompt, refusal->text));
+      return m_spMainFrame->OnLoginResult(
+          refusal->code,
+          DataBag::Create().Set(LoginFailInfo::kFailPrompt, refusal->text).Set(LoginFailInfo::kRefusedHere, true));
     }
     m_placer.StepAside(m_spMainFrame);
     Refuse(account, refusal->text);
