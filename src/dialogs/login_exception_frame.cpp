@@ -1,6 +1,7 @@
 #include "dialogs/login_exception_frame.h"
 
 #include <fwutil/message_box.h>
+#include <sharekit/fmt_string.h>
 #include <sharekit/named_event.h>
 #include <signdeck/dialog_services.h>
 
@@ -71,6 +72,11 @@ STDMETHODIMP CLoginExceptionFrame::ShowSimpleMessage(LPCWSTR text, IZvData*, IWk
 }
 
 void CLoginExceptionFrame::FillControls(const ExceptionNotice& notice) {
+  // Several accounts may be signing in, each of which can have a notice.
+  if (m_uin != 0) {
+    SetControlText(FindChildControl<IWkTextLabel>(this, L"Heading"),
+                   CFmtString().PropertyDWord(L"UIN", m_uin).DoFormat(LoadPlatformString(L"LoginException_HeadingOf")));
+  }
   CallIfPresent(FindChildControl<IWkImageCtrl>(this, L"HeadLogo"), &IWkImageCtrl::SetImageId,
                 GetHeadLogoImage(notice.headLogo));
   FillLinkedText(L"TextTop", notice.textTop);

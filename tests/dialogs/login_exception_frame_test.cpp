@@ -53,6 +53,11 @@ TEST_F(ExceptionFrame, OnlyWellFormedButtonsCount) {
   EXPECT_FALSE(ParseExceptionInfo(Texts({{L"bt1", L"OK,1"}})));
 }
 
+TEST_F(ExceptionFrame, NamesTheAccountThatItIsAbout) {
+  ASSERT_EQ(Show(Texts({{L"headtxt", L"Notice"}})), S_OK);
+  EXPECT_EQ(TextOf(L"Heading"), L"10006 is not signed in");
+}
+
 TEST_F(ExceptionFrame, LinksKeepItOpenAndTheFocusedButtonEndsIt) {
   ASSERT_EQ(Show(Texts({{L"headtxt", L"Notice"},
                         {L"txt1", LR"(<TITLE="Why", URL="https://a/$UIN$">?)"},

@@ -94,10 +94,12 @@ class MultiAccount(Journey):
         self.sign_out("10001")
         first.wait_until_ended()
 
-        panel = Panel(self.window(PANEL_TITLE).number)
+        # A window of the account's own process, which becomes its client.
+        panel = Panel(self.window("Yuvo - 10002").number)
         panel.wait_for_message()
         panel.enter_password()
         keys("Return")
+        panel.wait_until_ended()
         self.window("Yuvo - 10002")
 
     def test_accounts_without_a_remembered_password_leave_the_list_and_the_user_is_told(self):
@@ -105,7 +107,9 @@ class MultiAccount(Journey):
         first.click(FIRST_CHECK_BOX)
         first.click(SIGN_IN_BUTTON)
         first.wait_until_ended()
-        failures = wait(lambda: len(found := find_windows(PANEL_TITLE)) == 2 and found, "a window for each failure")
+        failures = [self.window(f"Yuvo - {account}") for account in ("10002", "10006")]
+        failures[1].wait_for_colour(DIALOG_LOGO, ORANGE, "the notice in the window of its account")
+        self.assertEqual(find_windows(PANEL_TITLE), [])
         for window in failures:
             window.click(CLOSE_BUTTON)
         self.wait_until_all_ended()

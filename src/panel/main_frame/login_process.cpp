@@ -2,6 +2,7 @@
 // not outlive a panel that has cancelled it or gone away.
 
 #include <fwbase/multi_login.h>
+#include <fwbase/product.h>
 #include <sharekit/system.h>
 #include <signdeck/host_services.h>
 
@@ -16,6 +17,9 @@ namespace {
 
 bool IsPanelAlive() { return IsWindow(IPCHandler::GetHwnd(IpcWnd_Host)); }
 
+// Every window of this process is about one account, and says which, as the windows of its client do.
+CZvStringW AccountWindowTitle(const CZvStringW& account) { return Util::Product::GetProductName() + L" - " + account; }
+
 }  // namespace
 
 STDMETHODIMP CLoginMainFrame::StartChildLogin(LPCWSTR account, IZvBuffer* password, WORD status, BOOL isQRTicket) {
@@ -28,7 +32,7 @@ STDMETHODIMP CLoginMainFrame::StartChildLogin(LPCWSTR account, IZvBuffer* passwo
   if (!HasSingleLoginSwitch()) LoadAccount(account);
   m_bAutoLogin = HasSingleLoginSwitch() && HasAutoLoginSwitch();
   g_strLoginAccount = AsView(account);
-  SetWindowTextW(Window(), L"Yuvo2013");
+  SetWindowTextW(Window(), HasSingleLoginSwitch() ? L"Yuvo2013" : AccountWindowTitle(g_strLoginAccount).c_str());
   return LoginBeforeStart(g_strLoginAccount, password, status, m_bAutoLogin, isQRTicket);
 }
 
@@ -83,7 +87,7 @@ void CLoginMainFrame::BecomePanel() {
   m_dwChildIndex = 0;
   SetIfLoginProcess(false);
   PatchCmdLineArg(Util::Sys::GetModulePath(nullptr), kLoginArgumentMark);
-  SetWindowTextW(Window(), kPanelTitle);
+  SetWindowTextW(Window(), AccountWindowTitle(m_strAccount).c_str());
 
   StartSpareProcess();
   EnsurePasswordControl();
