@@ -20,6 +20,7 @@
 #include <wk/wk.h>
 
 #include "host/client/dialog_services.h"
+#include "host/client/find_control.h"
 #include "host/client/process_role.h"
 #include "host/client/signed_in_window.h"
 #include "host/network/net_setting_service.h"
@@ -39,11 +40,22 @@ bool RefuseToStart(const CZvStringW& reason) {
   return false;
 }
 
-// A panel in a process of its own, which shows the account and does not sign in by itself.
-bool StartPanelFor(const CZvStringW& account) {
+// That of a panel which shows the account and does not sign in by itself.
+CZvStringW PanelCommandLine(const CZvStringW& account) {
+  return Util::Sys::QuoteArgument(Util::Sys::GetModulePath(nullptr)) + L" " + CZvStringW(kNoAutoLoginArgument) + L" " +
+         Util::Sys::QuoteArgument(CZvStringW(kAccountArgument) + account);
+}
+
+// No operation of the frame says whether it is signing an account in now; its view does, and the check of the sources
+// fails when the skin loses that view's name.
+bool ShowsSigningIn(ILoginMainFrame* frame) {
+  BOOL hidden = TRUE;
+  const auto view = Find<IWkWin>(frame, L"Loginning_Frame");
+  return view && SUCCEEDED(view->IsHidden(&hidden)) && !hidden;
+}
+
+bool StartPanel(CZvStringW commandLine) {
   const CZvStringW program = Util::Sys::GetModulePath(nullptr);
-  CZvStringW commandLine = Util::Sys::QuoteArgument(program) + L" " + CZvStringW(kNoAutoLoginArgument) + L" " +
-                           Util::Sys::QuoteArgument(CZvStringW(kAccountArgument) + account);
   STARTUPINFOW startup{.cb = sizeof(startup)};
   PROCESS_INFORMATION started{};
   if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
@@ -178,12 +190,41 @@ void Client::OnSignedIn(const CZvStringW& account) {
   if (SUCCEEDED(m_manager->GetHostSink(&panel))) panel->RequestClose();
 }
 
-// The login window comes back with the account chosen, and this client ends.
+// The login window comes back with the account chosen, and this client ends. A login window that is open already
+// takes the account, so that signing several accounts out leaves one.
 void Client::SignOut(const CZvStringW& account) {
   m_login.SignOut();
-  const bool panelStarted = StartPanelFor(account);
-  Log(Format(L"signed out %s%s", account, panelStarted ? L"" : L"; no panel could start"));
+  const CZvStringW commandLine = PanelCommandLine(account);
+  const bool handedOn = LoginWindowDoor::HandOn(commandLine);
+  const bool panelStarted = handedOn || StartPanel(commandLine);
+  Log(Format(L"signed out %s%s", account,
+             handedOn       ? L" to an open panel"
+             : panelStarted ? L""
+                            : L"; no panel could start"));
   m_signedInWindow->Close();
+}
+
+// As a panel started with these arguments would show the account; not while this process signs an account in, nor in
+// face login, whose panel lies over the form.
+bool Client::ShowAccountOf(std::span<const CZvStringW> arguments) {
+  const CZvStringW account = FindShownAccount(arguments);
+  const CComPtr<ILoginMainFrame> frame = GetLoginFrame();
+  HWND window = nullptr;
+  if (account.empty() || !frame || m_faceMode || Util::MultiLogin::GetIfLoginProcess() ||
+      FAILED(frame->GetHWND(&window)) || !IsWindowVisible(window) || ShowsSigningIn(frame)) {
+    return false;
+  }
+
+  LoginMode mode = LoginMode::None;
+  if (SUCCEEDED(frame->GetMode(&mode)) && mode != LoginMode::Single) {
+    frame->SwitchLoginMode(LoginMode::Single, /*animate=*/FALSE);
+  }
+  frame->LoadAccount(account.c_str());
+  frame->FocusLoginInput();
+  if (IsIconic(window)) ShowWindow(window, SW_RESTORE);
+  SetForegroundWindow(window);
+  Log(L"panel shows " + account);
+  return true;
 }
 
 }  // namespace host

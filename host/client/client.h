@@ -5,6 +5,7 @@
 
 #include <span>
 
+#include "host/client/login_window_door.h"
 #include "host/client/panel_host.h"
 #include "host/client/usage_report.h"
 #include "host/client/window_thread_watch.h"
@@ -30,6 +31,7 @@ class Client {
   bool EnterLoginProcess(std::wstring_view loginArgument);
   void OnSignedIn(const CZvStringW& account);
   void SignOut(const CZvStringW& account);
+  bool ShowAccountOf(std::span<const CZvStringW> arguments);
 
   WindowThreadWatch m_windowThreadWatch;
   Platform m_platform;
@@ -40,6 +42,7 @@ class Client {
   CComPtr<ISigndeckMgr> m_manager;
   std::optional<FaceMode> m_faceMode;
   CComPtr<IWkFrame> m_signedInWindow;
+  LoginWindowDoor m_door{std::bind_front(&Client::ShowAccountOf, this)};
 };
 
 }  // namespace host

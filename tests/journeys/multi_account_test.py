@@ -67,6 +67,28 @@ class MultiAccount(Journey):
         self.window("Yuvo - 10003")
         wait(lambda: len(self.processes()) == 2, "the panel and its unused spare to end")
 
+    def test_signing_out_of_several_leaves_one_login_window_in_front_with_the_last_account(self):
+        panel = self.open_list([PASSWORD] * 3)
+        panel.click(SIGN_IN_BUTTON)
+        for account in ACCOUNTS:
+            self.window(f"Yuvo - {account}")
+        panel.wait_until_ended()
+
+        def press_sign_out(account):
+            client = self.window(f"Yuvo - {account}")
+            width, height = client.geometry[2:]
+            client.click((width // 2, height - 40))
+            client.wait_until_ended()
+
+        # The newest client lies on top of the others.
+        first_out, *others = reversed(ACCOUNTS)
+        login_window = self.wait_for_new_panel(lambda: press_sign_out(first_out))
+        for account in others:
+            press_sign_out(account)
+            self.wait_for_log(f"panel shows {account}")
+        self.assertEqual([w.pid for w in find_windows(PANEL_TITLE)], [login_window.pid])
+        wait(lambda: xdotool("getactivewindow").strip() == str(login_window.number), "the login window in front")
+
     def test_the_focus_stays_with_the_tile_that_the_keyboard_edits_or_removes(self):
         panel = self.open_list([PASSWORD] * 3)
         keys(*["shift+Tab"] * 6)  # From the sign-in button back over the third tile's controls, to the second one.
