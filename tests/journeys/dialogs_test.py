@@ -143,10 +143,12 @@ class PasswordGuard(DialogJourney):
         self.panel.wait_for_form()
         self.panel.click(SIGN_IN_BUTTON)
 
-        self.window("Yuvo2013").wait_for_colour(ANSWER_BORDER, ACCENT, "the question with the focus")
+        # The window of the account's own process, which goes on as its client.
+        asking = self.window("Yuvo - 10005")
+        asking.wait_for_colour(ANSWER_BORDER, ACCENT, "the question with the focus")
         self.answer("green")
         self.answer("blue")
-        self.window("Yuvo - 10005")
+        wait(lambda: [w for w in find_windows("Yuvo - 10005") if w.number != asking.number], "the client of 10005")
         self.panel.wait_until_ended()
 
     def test_cancelling_or_running_out_of_tries_returns_to_the_form(self):
