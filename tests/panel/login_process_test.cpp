@@ -243,6 +243,18 @@ TEST_F(LoginProcess, ARefusedOneOfSeveralSaysWhyInAPanelOfItsOwn) {
   ExpectPanelOfItsOwn();
 }
 
+// The edit lay over the panel that handed the login on. Left in a spare that becomes a panel itself, it fought that
+// panel's own field for the keyboard, and the window stopped answering.
+TEST_F(LoginProcess, ASpareLetsItsEditGoWithTheLoginThatItIsHanded) {
+  m_host->signedIn = {10001};
+  StartSpare();
+  const HWND edit = IPCHandler::GetHwnd(IpcWnd_PwdClient);
+  ASSERT_TRUE(IsWindow(edit));
+  HandOver("*", {.rememberPassword = true});
+  EXPECT_FALSE(IsWindow(edit));
+  EXPECT_TRUE(ShowsForm());
+}
+
 TEST_F(LoginProcess, WithoutItsRecordItEnds) {
   EXPECT_EQ(m_manager->LoginWithMultiLoginDataAndHideUI(kMapping, sizeof(LoginRecord), 1), E_FAIL);
   EXPECT_TRUE(std::exchange(m_host->ended, false));

@@ -89,6 +89,9 @@ HRESULT CSigndeckMgr::LoginWithMultiLoginDataAndHideUI_Internal(int mappingLengt
   const CZvStringW account = m_multiLoginInfo.At(index).account;
   const Credential credential = TakeCredential(index);
   m_pwdClient.ReleaseIpcSlot();
+  // The edit lay over the panel that handed this login on. Should this process become a panel itself, a window of that
+  // panel's would fight its own field for the keyboard.
+  m_pwdClient.Destroy();
   Util::MultiLogin::SetIfSingleLogin(HasSingleLoginSwitch());
   WriteLog(LogLevel::Progress, L"MultiLogin", L"account=%s", account);
 
