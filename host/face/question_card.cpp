@@ -1,6 +1,7 @@
 #include "host/face/question_card.h"
 
 #include <sharekit/log.h>
+#include <sharekit/message_queue.h>
 #include <wk/wk.h>
 
 #include "host/client/event_listener.h"
@@ -34,7 +35,7 @@ bool AskOnCard(IWkFrame* owner, const Question& question) {
 
   while (!answer && IsWindow(window)) {
     MSG message{};
-    if (GetMessageW(&message, nullptr, 0, 0) <= 0) {
+    if (!Util::Messages::GetNext(message)) {
       PostQuitMessage(static_cast<int>(message.wParam));
       break;
     }

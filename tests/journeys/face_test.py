@@ -172,6 +172,8 @@ class FaceLogin(Journey):
         panel.wait_for_colour(RIGHT_BUTTON, ACCENT, "Add, with the terms accepted")
         panel.click(TERMS_LINK)
         self.wait_for_log("question asked: Face sign-in terms")
+        # The question waits in a loop of its own, which another program must not end either.
+        self.start("send-large", PANEL_TITLE, program="outsider.exe").wait(timeout=PATIENCE)
         keys("n")
         panel.wait_for_colour(RIGHT_BUTTON, BUTTON_OFF, "Add, with the terms declined")
 
