@@ -15,7 +15,6 @@ namespace {
 constexpr auto kCaptureReminderPeriod = 90s;
 constexpr auto kBindTime = 30s;
 constexpr auto kTimeOutTipTime = 3s;
-constexpr auto kFormTipTime = 10h;
 constexpr int kHttpOk = 200;
 
 }  // namespace
@@ -59,7 +58,7 @@ void CFaceSigndeck::OnCaptureFace(const DataBag& face) {
 
 void CFaceSigndeck::ShowCaptureProgress() {
   m_tip.ShowText(Format(L"%s%d/%u", LoadPlatformString(L"FaceLogin_Capturing"), m_captureCount + 1, kCapturesPerFace),
-                 10h, TipIcon::Plain);
+                 FaceTip::kUntilReplaced, TipIcon::Plain);
 }
 
 void CFaceSigndeck::RemindOfCapture() {
@@ -77,7 +76,7 @@ void CFaceSigndeck::EnterAccountInput() {
   EndAccountCheck();
   m_timers.Erase(Timer::BindTimeOut);
   // Until the form is left: reading the terms and typing can take longer than any time that a tip could be given.
-  m_tip.Show(L"FaceLogin_BindTip", kFormTipTime);
+  m_tip.Show(L"FaceLogin_BindTip", FaceTip::kUntilReplaced);
 }
 
 void CFaceSigndeck::AttachInputFrame() {

@@ -8,6 +8,9 @@
 
 class FaceTip {
  public:
+  // A tip given this time does not fade: it stays until another replaces it or the view is left.
+  static constexpr ZvClock::duration kUntilReplaced = ZvClock::duration::zero();
+
   explicit FaceTip(IWkFrame* owner) : m_owner(owner) {}
 
   // Each replaces the tip before it, and is false when there can be none.

@@ -7,7 +7,6 @@ namespace {
 constexpr auto kFirstFrameTime = 5s;
 constexpr auto kNoVideoTipTime = 5000s;
 constexpr auto kProgressTipGap = 5s;
-constexpr auto kSearchTipTime = 10h;
 
 ZvClock::time_point g_lastProgressTip;
 
@@ -57,7 +56,7 @@ void CFaceSigndeck::OnCameraFrame() {
 
   // For the whole search, however long it takes: the next view has a text of its own.
   if (m_state == FaceState::Detect && !std::exchange(m_detectingTipShown, true)) {
-    m_tip.ShowBusy(L"FaceLogin_Detecting", kSearchTipTime);
+    m_tip.ShowBusy(L"FaceLogin_Detecting", FaceTip::kUntilReplaced);
   }
   if (m_state == FaceState::Capture && !m_tip.IsHeld() && ZvClock::now() - g_lastProgressTip > kProgressTipGap) {
     ShowCaptureProgress();
