@@ -41,6 +41,9 @@ class FacePanel : public testing::Test {
     }
   }
 
+  // A reply that a failed test left held would keep the server from stopping.
+  ~FacePanel() override { HoldReplies(false); }
+
   void Enter(std::initializer_list<LPCWSTR> enrolled = {}) {
     for (LPCWSTR account : enrolled) AddFaceLoginAccount(account, 10);
     m_panel->EnterPanel(TRUE);
