@@ -114,12 +114,12 @@ Verdict Login::SignIn(const Attempt& attempt) {
       account.uin, DataBag::Create().Set(AccountRecord::kHeadFile, Util::Misc::GetHeadFile100(account.headPicture))));
 
   const bool remember = attempt.request.Get(LoginRequestData::kRememberPwd);
-  const bool passwordSaved =
-      attempt.digest.IsEmpty() ||
-      (remember ? RememberPassword(m_accounts, account.uin, attempt.digest) : ForgetPassword(m_accounts, account.uin));
+  // A save writes what an earlier one could not, so the last one says whether everything is kept.
+  m_choicesSaved = attempt.digest.IsEmpty() ? recordSaved
+                                            : (remember ? RememberPassword(m_accounts, account.uin, attempt.digest)
+                                                        : ForgetPassword(m_accounts, account.uin));
   Log(Format(L"signed in %s status:%u remember:%d", attempt.Text(), attempt.request.Get(LoginRequestData::kStatus),
              remember));
-  m_choicesSaved = recordSaved && passwordSaved;
   if (!m_choicesSaved) Log(Format(L"what %s chose at this login could not be saved", attempt.Text()));
   return {};
 }
