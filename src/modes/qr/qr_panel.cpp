@@ -3,6 +3,8 @@
 #include <signdeck/ipc.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 
 #include "dialogs/simple_exception_frame.h"
 #include "framework/main_window.h"
@@ -23,7 +25,8 @@ constexpr ZvClock::duration kLoadingPeriod = 120ms;
 constexpr int kLoadingFrames = 8;
 constexpr ZvClock::duration kGuideWatchPeriod = 120ms;
 // Slow enough to be seen as a fade, quick enough to be gone as soon as the pointer is.
-constexpr UINT kGuideFadeSteps = 450ms / kWkAnimationStep;
+constexpr ZvClock::duration kGuideFade = 450ms;
+constexpr UINT kGuideFadeSteps = kGuideFade / kWkAnimationStep;
 
 constexpr BYTE kSpentCodeAlpha = 64;
 
@@ -299,15 +302,29 @@ void CQRSigndeck::ShowGuide(bool show) {
   } else {
     m_timers.Erase(Timer::GuideWatch);
   }
-  // The fade runs on the framework's timer, so the pointer that brought the guide is served all the while.
+  // The fade runs on the framework's timer, so the pointer that brought the guide is served all the while. One that is
+  // turned back half-way goes back from where it got to, at the same pace.
+  const float opacity = GuideOpacity();
+  const float distance = show ? 1 - opacity : opacity;
+  m_guideFadeStart = ZvClock::now() - std::chrono::duration_cast<ZvClock::duration>(kGuideFade * (1 - distance));
   if (m_guideFade) {
-    m_guideFade->SetFrom(show ? 0 : 255);
+    m_guideFade->SetFrom(static_cast<BYTE>(std::lround(opacity * 255)));
     m_guideFade->SetTo(show ? 255 : 0);
+    m_guideFade->SetDuration(static_cast<UINT>(std::max(1L, std::lround(distance * kGuideFadeSteps))));
     RestartAnimation(m_controls.guide, m_guideFade);
   } else {
     ShowControl(m_controls.guide, show);
   }
   m_bGuideShown = show;
+}
+
+// From 0, clear or hidden, to 1, opaque.
+float CQRSigndeck::GuideOpacity() const {
+  const float done =
+      m_guideFadeStart
+          ? std::clamp(std::chrono::duration<float>(ZvClock::now() - *m_guideFadeStart) / kGuideFade, 0.0F, 1.0F)
+          : 1.0F;
+  return m_bGuideShown ? done : 1 - done;
 }
 
 void CQRSigndeck::StartLoading() {

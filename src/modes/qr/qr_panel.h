@@ -3,6 +3,8 @@
 
 #include <signdeck/qr_service.h>
 
+#include <optional>
+
 #include "dialogs/link_markup.h"
 #include "framework/event_binder.h"
 #include "framework/frame_wrapper.h"
@@ -78,6 +80,7 @@ class CQRSigndeck : public FrameWrapper<IQRSigndeck> {
   void ShowCodeSpent(bool spent);
   void SetCodeCursor(LPCWSTR cursor);
   void ShowGuide(bool show);
+  float GuideOpacity() const;
   void WithdrawGuide();
   void SetTip(TipIcon icon, const CZvStringW& text);
   void LayoutTip(bool withIcon);
@@ -89,6 +92,8 @@ class CQRSigndeck : public FrameWrapper<IQRSigndeck> {
   bool m_bGuideShown = false;
   bool m_bGuideAvailable = false;
   CZvStringW m_strGuideUrl;
+  // As if the fade under way, or the last one, had run from its beginning; none before the first.
+  std::optional<ZvClock::time_point> m_guideFadeStart;
   int m_nLoadingFrame = 1;
   ZvClock::time_point m_attemptStart;
   MultiLoginAccountList m_accountList;

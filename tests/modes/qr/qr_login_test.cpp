@@ -237,6 +237,19 @@ TEST_F(QRLogin, ACodeThatFailedIsFaintUntilANewOneComes) {
   EXPECT_EQ(CodeLogoColour(), fresh);
 }
 
+TEST_F(QRLogin, AGuideThatThePointerPassesOverGoesBackFromWhereItsFadeGotTo) {
+  Begin();
+  Report(NewCode);
+  Report(GuidePicture, Guide());
+  PointAtCode();
+  m_clock.Advance(90ms);
+  PointAt({0, 0});
+  m_clock.Advance(40ms);
+  // Faded in for about a quarter when the pointer was missed, so out again as quickly.
+  m_clock.Advance(200ms);
+  EXPECT_FALSE(IsControlShown(Find(L"QRGuidPic")));
+}
+
 TEST_F(QRLogin, TakesTheGuideDownFromACodeThatFailedWasScannedOrIsBeingReplaced) {
   const std::pair<const char*, std::function<void()>> steps[] = {
       {"a failure", [&] { Report(Failed); }},
