@@ -37,11 +37,4 @@ RECT Picture::FocusArea() const {
   return FitPicture(size, LocalRect(), *GetLook().fit);
 }
 
-void Picture::OnPaint(const Painter& painter) {
-  const State state = CurrentState();
-  m_look.PaintBackground(painter, LocalRect(), state);
-  m_look.PaintImage(painter, LocalRect(), state);
-  m_look.PaintBorder(painter, FocusArea(), state);
-}
-
 }  // namespace wk

@@ -16,7 +16,7 @@ class Picture : public Control<IWkImageCtrl> {
   STDMETHODIMP SetImageId(LPCWSTR id) override;
 
   RECT FocusArea() const override;
-  void OnPaint(const Painter& painter) override;
+  RECT BorderArea() const override { return FocusArea(); }
 
  private:
   // `load` fills a new image.

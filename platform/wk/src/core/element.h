@@ -157,6 +157,8 @@ class Element : public CComObjectRoot<>,
   virtual bool WantsFocusRing() const { return true; }
   // What the ring goes around, relative to the element: all of it, unless only a part of it has the focus.
   virtual RECT FocusArea() const { return LocalRect(); }
+  // What the border goes around, relative to the element: all of it, unless what it shows is smaller.
+  virtual RECT BorderArea() const { return LocalRect(); }
   // Offered Enter or Escape after the focus passed it by; true when it took the key.
   virtual bool OnDialogKey(UINT /*key*/) { return false; }
   // Something happened that may have changed its place on the screen or whether it can be seen and reached: a move,

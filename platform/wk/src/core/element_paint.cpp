@@ -63,7 +63,7 @@ void Element::OnPaint(const Painter& painter) {
   const State state = CurrentState();
   m_look.PaintBackground(painter, LocalRect(), state);
   m_look.PaintImage(painter, LocalRect(), state);
-  m_look.PaintBorder(painter, LocalRect(), state);
+  m_look.PaintBorder(painter, BorderArea(), state);
 }
 
 }  // namespace wk
