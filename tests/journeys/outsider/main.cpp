@@ -186,8 +186,7 @@ int EndThread(std::wstring_view title) {
 
 // Only those at the top: the ones that taskkill asks to close.
 int List(std::wstring_view title) {
-  std::set<DWORD> processes;
-  for (const HWND window : WindowsTitled(title)) processes.insert(ProcessOf(window));
+  const std::set<DWORD> processes = ProcessesOf(WindowsTitled(title));
   std::vector<HWND> windows;
   EnumWindows(Collect, reinterpret_cast<LPARAM>(&windows));
   for (const HWND window : windows) {
